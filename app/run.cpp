@@ -1,0 +1,85 @@
+#include "app/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/state_report.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_manager.h"
+#include "src/game.h"
+
+namespace fennow {
+namespace {
+
+std::string MakeTempDataDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "fennow-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+  using namespace engine;
+  if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
+    std::fprintf(stderr, "cannot write the log file %s\n", options.logFile.c_str());
+    return 2;
+  }
+  std::string dataDir = options.dataDir;
+  if (dataDir.empty() && options.headless) dataDir = MakeTempDataDir();
+  if (!dataDir.empty()) Files::SetDataDir(dataDir);
+
+  EngineConfig config;
+  config.headless = options.headless;
+  config.seed = options.seed;
+  config.fixedFrameTime = options.headless ? 1.0f / static_cast<float>(options.fps) : 0.0f;
+  Engine engine(config);
+  RegisterGameTypes();
+
+  PlatformOptions platformOptions;
+  platformOptions.headless = options.headless;
+  auto platform = CreatePlatform(platformOptions);
+  std::string error;
+  if (!platform->Open(platformOptions, &error)) {
+    Log::Error("cannot open the platform: " + error);
+    return 2;
+  }
+
+  StateReport::Set("scene", [](nlohmann::json& j) { j = SceneManager::Get().ActiveSceneName(); });
+  StateReport::Set("frame", [](nlohmann::json& j) { j = Time::FrameCount(); });
+
+  const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
+  int status = 0;
+  if (!SceneManager::Get().LoadScene(scene)) {
+    status = 2;
+  } else {
+    int frames = options.frames;
+    if (frames < 0 && options.headless) frames = 1;
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.RunFrame();
+  }
+
+  if (status == 0 && !options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot, &error)) {
+    Log::Error("cannot write the screenshot " + options.screenshot + ": " + error);
+    status = 3;
+  }
+  if (!options.stateOut.empty()) {
+    std::string why;
+    if (!Files::WriteAtomic(options.stateOut, StateReport::Build(), false, &why)) {
+      Log::Error("cannot write the state file: " + why);
+      status = status ? status : 3;
+    }
+  }
+  StateReport::Clear();
+  platform->Close();
+  return status;
+}
+
+}  // namespace fennow

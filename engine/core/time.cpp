@@ -1,0 +1,7 @@
+#include "engine/core/time.h"
+
+namespace engine {
+
+Time::State Time::s_{};
+
+}  // namespace engine

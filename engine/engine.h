@@ -1,0 +1,112 @@
+#pragma once
+// The engine: owns the world, the routine scheduler, the tweens and the scene manager, and runs
+// one frame at a time in a fixed order:
+//
+//   1. poll raw input (or take the scripted input for this frame)      FrameStage::PollInput
+//   2. native-bridge messages and dispatcher actions posted last frame FrameStage::Messages
+//   3. finish a pending scene switch (old OnDestroy, new Awake/OnEnable,
+//      active-scene-changed event, routines waiting on the load)
+//   4. Start for every component that has not started, until none is left
+//   5. the action-mapping layer and software-controller feeds          FrameStage::InputUpdate
+//   6. fixed steps of 0.02 s: FixedUpdate, then                        FrameStage::Physics
+//   7. Update
+//   8. tweens, in creation order
+//   9. routines waiting on time, frames, predicates or tweens
+//  10. LateUpdate                                                      then FrameStage::LateUpdate
+//  11. deferred destroys
+//  12. render                                                          FrameStage::Render
+//  13. end-of-frame routines, first in first out
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/dispatcher.h"
+
+namespace engine {
+
+class World;
+class RoutineScheduler;
+class TweenManager;
+class SceneManager;
+
+enum class FrameStage {
+  PollInput,
+  Messages,
+  InputUpdate,
+  Physics,
+  LateUpdate,
+  Render,
+  EndOfFrame,
+};
+
+struct EngineConfig {
+  // Seconds per frame; 0 measures real time (clamped to maxFrameTime).
+  float fixedFrameTime = 0;
+  float maxFrameTime = 0.1f;
+  std::uint32_t seed = 12345u;
+  bool headless = false;
+  int maxFixedStepsPerFrame = 8;
+};
+
+using HookId = std::uint64_t;
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static Engine* TryGet() { return current_; }
+
+  void RunFrame();
+  void RunFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) RunFrame();
+  }
+
+  // Subsystems (input, physics, rendering, audio, the native bridge) plug into the frame here.
+  // Hooks of one stage run in the order of `order`, then of registration.
+  HookId AddHook(FrameStage stage, std::function<void()> hook, int order = 0);
+  void RemoveHook(HookId id);
+
+  const EngineConfig& config() const { return config_; }
+  bool headless() const { return config_.headless; }
+  void SetFixedFrameTime(float seconds) { config_.fixedFrameTime = seconds; }
+
+  Dispatcher& dispatcher() { return dispatcher_; }
+  World& world() { return *world_; }
+  RoutineScheduler& routines() { return *routines_; }
+  TweenManager& tweens() { return *tweens_; }
+  SceneManager& scenes() { return *scenes_; }
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  struct Hook {
+    HookId id;
+    FrameStage stage;
+    int order;
+    std::function<void()> fn;
+  };
+  void RunHooks(FrameStage stage);
+  float NextFrameTime();
+
+  static inline Engine* current_ = nullptr;
+  EngineConfig config_;
+  Dispatcher dispatcher_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<Hook> hooks_;
+  HookId nextHook_ = 0;
+  double fixedAccumulator_ = 0;
+  std::int64_t lastTicks_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include "engine/routine/routine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+  if (this != &o) {
+    if (h_) h_.destroy();
+    h_ = o.h_;
+    o.h_ = {};
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (h_) h_.destroy();
+}
+
+bool Routine::await_suspend(Handle awaiting) {
+  RoutineScheduler& sched = RoutineScheduler::Get();
+  RoutineState* parent = sched.StateOf(awaiting);
+  RoutineHandle child = sched.Start(parent ? parent->owner : nullptr, std::move(*this));
+  if (!child.IsRunning() || !parent) return false;  // ended synchronously: carry on
+  parent->wait = RoutineState::Wait::Routine;
+  parent->waitingOn = child.id();
+  return true;
+}
+
+bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::Get().IsRunning(id_); }
+
+void RoutineHandle::await_suspend(Routine::Handle awaiting) const {
+  RoutineState* s = RoutineScheduler::Get().StateOf(awaiting);
+  s->wait = RoutineState::Wait::Routine;
+  s->waitingOn = id_;
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  RoutineState* s = RoutineScheduler::Get().StateOf(h);
+  s->wait = realtime ? RoutineState::Wait::Realtime : RoutineState::Wait::Seconds;
+  s->until = (realtime ? Time::UnscaledTime() : Time::TimeSinceStart()) + seconds;
+  s->frame = Time::FrameCount();
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+  RoutineState* s = RoutineScheduler::Get().StateOf(h);
+  s->wait = RoutineState::Wait::Frame;
+  s->frame = Time::FrameCount();
+}
+
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+  RoutineScheduler& sched = RoutineScheduler::Get();
+  sched.WaitEndOfFrame(sched.StateOf(h));
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) {
+  RoutineState* s = RoutineScheduler::Get().StateOf(h);
+  s->wait = RoutineState::Wait::Predicate;
+  s->predicate = std::move(predicate);
+}
+
+void SceneLoadAwaiter::await_suspend(Routine::Handle h) const {
+  RoutineState* s = RoutineScheduler::Get().StateOf(h);
+  s->wait = RoutineState::Wait::Load;
+  s->load = op;
+}
+
+RoutineScheduler::RoutineScheduler() { current_ = this; }
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& s : routines_)
+    if (s->handle) s->handle.destroy();
+  if (current_ == this) current_ = nullptr;
+}
+
+RoutineScheduler& RoutineScheduler::Get() { return *current_; }
+
+RoutineState* RoutineScheduler::Create(Component* owner, Routine::Handle h) {
+  auto state = std::make_unique<RoutineState>();
+  state->id = ++nextId_;
+  state->handle = h;
+  state->owner = owner;
+  state->ownerId = owner ? owner->Id() : ObjectId{};
+  h.promise().state = state.get();
+  RoutineState* raw = state.get();
+  byId_[raw->id] = raw;
+  routines_.push_back(std::move(state));
+  return raw;
+}
+
+RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  RoutineState* s = Create(owner, h);
+  const std::uint64_t id = s->id;
+  Resume(s);
+  return RoutineHandle(id);
+}
+
+void RoutineScheduler::Resume(RoutineState* s) {
+  if (s->finished || s->stopped) return;
+  s->wait = RoutineState::Wait::None;
+  s->predicate = nullptr;
+  s->load.reset();
+  s->running = true;
+  s->handle.resume();
+  s->running = false;
+  if (s->handle.done()) {
+    if (auto err = s->handle.promise().error) {
+      try {
+        std::rethrow_exception(err);
+      } catch (const std::exception& e) {
+        Log::Error(std::string("[Routine] stopped by an error: ") + e.what());
+      } catch (...) {
+        Log::Error("[Routine] stopped by an unknown error");
+      }
+    }
+    Finish(s);
+  } else if (s->stopped) {
+    Finish(s);
+  }
+}
+
+void RoutineScheduler::Finish(RoutineState* s) {
+  if (s->finished) return;
+  s->finished = true;
+  s->predicate = nullptr;
+  s->load.reset();
+  if (!s->running && s->handle) {
+    s->handle.destroy();
+    s->handle = {};
+  }
+  dirty_ = true;
+}
+
+void RoutineScheduler::Stop(std::uint64_t id) {
+  auto it = byId_.find(id);
+  if (it == byId_.end()) return;
+  RoutineState* s = it->second;
+  s->stopped = true;
+  if (!s->running) Finish(s);
+}
+
+void RoutineScheduler::StopOwner(const Component* owner) {
+  if (!owner) return;
+  for (auto& s : routines_)
+    if (s->owner == owner && !s->finished) {
+      s->stopped = true;
+      if (!s->running) Finish(s.get());
+    }
+}
+
+bool RoutineScheduler::IsRunning(std::uint64_t id) const {
+  auto it = byId_.find(id);
+  return it != byId_.end() && !it->second->finished && !it->second->stopped;
+}
+
+void RoutineScheduler::WaitEndOfFrame(RoutineState* s) {
+  s->wait = RoutineState::Wait::EndOfFrame;
+  endOfFrame_.push_back(s);
+}
+
+void RoutineScheduler::Tick() {
+  ++ticking_;
+  const std::uint64_t frame = Time::FrameCount();
+  const double now = Time::TimeSinceStart();
+  const double real = Time::UnscaledTime();
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState* s = routines_[i].get();
+    if (s->finished || s->stopped || s->running) continue;
+    bool ready = false;
+    switch (s->wait) {
+      case RoutineState::Wait::Seconds: ready = s->frame < frame && now >= s->until; break;
+      case RoutineState::Wait::Realtime: ready = s->frame < frame && real >= s->until; break;
+      case RoutineState::Wait::Frame: ready = s->frame < frame; break;
+      case RoutineState::Wait::Predicate: ready = !s->predicate || s->predicate(); break;
+      case RoutineState::Wait::Routine: ready = !IsRunning(s->waitingOn); break;
+      default: break;
+    }
+    if (ready) Resume(s);
+  }
+  --ticking_;
+  Compact();
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+  ++ticking_;
+  std::vector<RoutineState*> batch;
+  batch.swap(endOfFrame_);
+  for (RoutineState* s : batch)
+    if (s->wait == RoutineState::Wait::EndOfFrame) Resume(s);
+  --ticking_;
+  Compact();
+}
+
+void RoutineScheduler::ResumeLoadWaiters() {
+  ++ticking_;
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState* s = routines_[i].get();
+    if (s->wait != RoutineState::Wait::Load || s->finished || s->stopped) continue;
+    if (!s->load || s->load->isDone || s->load->failed) Resume(s);
+  }
+  --ticking_;
+  Compact();
+}
+
+void RoutineScheduler::Compact() {
+  if (!dirty_ || ticking_ > 0) return;
+  // End-of-frame entries of ended routines go first: they point into routines_.
+  std::erase_if(endOfFrame_, [](RoutineState* s) { return s->finished; });
+  for (auto& s : routines_)
+    if (s->finished) byId_.erase(s->id);
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
+  dirty_ = false;
+}
+
+}  // namespace engine
