@@ -30,6 +30,7 @@ class World;
 class RoutineScheduler;
 class TweenManager;
 class SceneManager;
+class InputSystem;
 
 enum class FrameStage {
   PollInput,
@@ -88,6 +89,7 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   TweenManager& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
+  InputSystem& input() { return *input_; }
 
   // The engine's one T (constructed as T(Engine&) on first use). TryService never creates.
   template <typename T>
@@ -134,6 +136,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<InputSystem> input_;
   std::vector<Hook> hooks_;
   std::vector<ServiceSlot> services_;
   HookId nextHook_ = 0;
