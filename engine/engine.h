@@ -30,6 +30,7 @@ class World;
 class RoutineScheduler;
 class TweenManager;
 class SceneManager;
+class InputSystem;
 
 enum class FrameStage {
   PollInput,
@@ -81,6 +82,7 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   TweenManager& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
+  InputSystem& input() { return *input_; }
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -102,6 +104,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<InputSystem> input_;
   std::vector<Hook> hooks_;
   HookId nextHook_ = 0;
   double fixedAccumulator_ = 0;

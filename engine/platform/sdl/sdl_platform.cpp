@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/sdl_events.h"
 #include "engine/render/graphics.h"
 
@@ -47,7 +48,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   IMG_Init(IMG_INIT_PNG);
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             options.height, SDL_WINDOW_RESIZABLE);
   if (!window_) {
     if (error) *error = SDL_GetError();
     return false;
@@ -99,6 +100,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
 void SdlPlatform::Poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
   }
@@ -107,7 +109,10 @@ void SdlPlatform::Poll() {
 void SdlPlatform::Render() {
   if (!renderer_) return;
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) Graphics::SetScreenSize(w, h);
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+    Graphics::SetScreenSize(w, h);
+    if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({w, h});
+  }
   Graphics::RenderFrame();
   if (paced_) {
     // No vsync on the software path: keep to about 60 frames per second.
