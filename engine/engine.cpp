@@ -30,6 +30,12 @@ Engine::~Engine() {
   input_.reset();
   tweens_.reset();
   routines_.reset();
+  // Services go last, newest first; they may still be reached while the world winds down.
+  while (!services_.empty()) {
+    std::unique_ptr<EngineService> last = std::move(services_.back().service);
+    services_.pop_back();
+    last.reset();
+  }
   if (current_ == this) current_ = nullptr;
 }
 
