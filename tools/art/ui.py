@@ -97,7 +97,7 @@ def glyph(kind, cx, cy, s=1.0, col=INK, fill=None):
 def bubbles():
     # speech bubble body: nine-slice, corners inside the 32-unit border
     body = [rect(2, 2, 92, 92, r=28, fill=P["paper"], stroke=INK, sw=LINE_UI),
-            path("M30 8L66 8", stroke=P["cream"], sw=4, cap="round"),
+            path("M36 8L60 8", stroke=P["cream"], sw=4, cap="round"),
             path("M12 84Q12 88 20 89L76 89Q84 88 84 84", stroke=P["sand"], sw=3, cap="round")]
     nine("ui/speech_bubble", 96, 96, [32, 32, 32, 32], body)
     # tail: hangs below the body's bottom edge; its top 6 units overlap the body
@@ -261,11 +261,11 @@ def menus():
             fill = P["honey"] if hl else P["sand"]
             write("ui/option_arrow_%s%s" % (side, "_highlight" if hl else ""), 36, 44,
                   [glyph("arrow_" + side, 18, 22, 1.05, fill=fill)])
-    nine("ui/slider_track", 96, 24, [12, 12, 12, 12],
-         [rect(2, 4, 92, 18, r=9, fill=P["ink_soft"], fop=0.35, stroke=INK, sw=LINE_FINE)])
-    nine("ui/slider_fill", 96, 24, [12, 12, 12, 12],
-         [rect(2, 4, 92, 18, r=9, fill=P["leaf"], stroke=INK, sw=LINE_FINE),
-          path("M10 9L86 9", stroke=P["cream"], sw=2.5, cap="round", op=0.7)])
+    nine("ui/slider_track", 96, 28, [12, 12, 12, 12],
+         [rect(2, 5, 92, 18, r=9, fill=P["ink_soft"], fop=0.35, stroke=INK, sw=LINE_FINE)])
+    nine("ui/slider_fill", 96, 28, [12, 12, 12, 12],
+         [rect(2, 5, 92, 18, r=9, fill=P["leaf"], stroke=INK, sw=LINE_FINE),
+          path("M14 10L82 10", stroke=P["cream"], sw=2.5, cap="round", op=0.7)])
     write("ui/slider_handle", 40, 44,
           [circle(20, 24, 17, fill=P["fur_shade"], stroke=INK, sw=LINE_UI),
            circle(20, 20, 17, fill=P["honey"], stroke=INK, sw=LINE_UI),
@@ -410,7 +410,7 @@ def map_board():
     write("map/close_button", 64, 64,
           [circle(32, 35, 26, fill=P["fur_shade"], stroke=INK, sw=LINE_UI),
            circle(32, 31, 26, fill=P["paper"], stroke=INK, sw=LINE_UI), glyph("close", 32, 31, 0.9)])
-    # map post inspected in the scenes
+    # the map post that stands in the scenes
     write("map/map_post", 96, 160,
           [ellipse(48, 152, 26, 6, fill=INK, fop=0.2),
            rect(42, 50, 12, 102, r=4, fill=P["bark"], stroke=INK, sw=LINE_UI),
