@@ -1,5 +1,7 @@
 #include "engine/scene/builtin_types.h"
 
+#include "engine/path/path_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
 #include "engine/tween/ease.h"
@@ -18,6 +20,8 @@ void RegisterEaseNames(ComponentRegistry& reg) {
 void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterEaseNames(reg);
   RegisterSmokeTypes(reg);
+  RegisterPhysicsTypes(reg);
+  RegisterPathTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.
 }
 
