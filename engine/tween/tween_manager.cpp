@@ -421,8 +421,10 @@ void TweenManager::Remove(TweenData& t, bool runKill) {
   t.alive = false;
   ++t.generation;  // every handle to it goes inert now
   --live_;
-  for (SequenceEntry& e : t.entries)
-    if (e.child != 0 && slots_[e.child]->alive) Remove(*slots_[e.child], runKill);
+  for (std::size_t i = 0; i < t.entries.size(); ++i) {  // a kill callback may add entries
+    const std::uint32_t child = t.entries[i].child;
+    if (child != 0 && slots_[child]->alive) Remove(*slots_[child], runKill);
+  }
   if (runKill) Fire(t.onKill);
   // The slot itself is recycled at the next compaction, never while a callback may run.
   released_.push_back(t.self);
