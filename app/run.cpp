@@ -12,6 +12,7 @@
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_manager.h"
 #include "src/game.h"
@@ -48,10 +49,14 @@ int RunGame(const RunOptions& options) {
   platformOptions.headless = options.headless;
   auto platform = CreatePlatform(platformOptions);
   std::string error;
+  if (!options.headless) InputSystem::ConfigurePlatformHints();
   if (!platform->Open(platformOptions, &error)) {
     Log::Error("cannot open the platform: " + error);
     return 2;
   }
+  InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
+  if (!options.headless && !InputSystem::Get().OpenDevices(&error))
+    Log::Warning("no game pads: " + error);
 
   StateReport::Set("scene", [](nlohmann::json& j) { j = SceneManager::Get().ActiveSceneName(); });
   StateReport::Set("frame", [](nlohmann::json& j) { j = Time::FrameCount(); });

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input_system.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_manager.h"
@@ -20,13 +21,21 @@ Engine::Engine(EngineConfig config) : config_(config) {
   world_ = std::make_unique<World>();
   tweens_ = std::make_unique<TweenManager>();
   scenes_ = std::make_unique<SceneManager>();
+  input_ = std::make_unique<InputSystem>(*this);
 }
 
 Engine::~Engine() {
   scenes_.reset();
   world_.reset();   // OnDestroy of everything still alive
+  input_.reset();
   tweens_.reset();
   routines_.reset();
+  // Services go last, newest first; they may still be reached while the world winds down.
+  while (!services_.empty()) {
+    std::unique_ptr<EngineService> last = std::move(services_.back().service);
+    services_.pop_back();
+    last.reset();
+  }
   if (current_ == this) current_ = nullptr;
 }
 

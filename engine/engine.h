@@ -30,6 +30,7 @@ class World;
 class RoutineScheduler;
 class TweenManager;
 class SceneManager;
+class InputSystem;
 
 enum class FrameStage {
   PollInput,
@@ -51,6 +52,13 @@ struct EngineConfig {
 };
 
 using HookId = std::uint64_t;
+
+// A per-engine subsystem (physics, audio, ...) made on first use by Engine::Service<T>() and
+// destroyed with the engine, after the world has run every OnDestroy.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
 
 class Engine {
  public:
@@ -81,6 +89,23 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   TweenManager& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
+  InputSystem& input() { return *input_; }
+
+  // The engine's one T (constructed as T(Engine&) on first use). TryService never creates.
+  template <typename T>
+  T& Service() {
+    if (T* found = TryService<T>()) return *found;
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    services_.push_back({ServiceKey<T>(), std::move(owned)});
+    return ref;
+  }
+  template <typename T>
+  T* TryService() const {
+    for (const auto& s : services_)
+      if (s.key == ServiceKey<T>()) return static_cast<T*>(s.service.get());
+    return nullptr;
+  }
 
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -92,6 +117,15 @@ class Engine {
     int order;
     std::function<void()> fn;
   };
+  struct ServiceSlot {
+    const void* key;
+    std::unique_ptr<EngineService> service;
+  };
+  template <typename T>
+  static const void* ServiceKey() {
+    static const char key = 0;
+    return &key;
+  }
   void RunHooks(FrameStage stage);
   float NextFrameTime();
 
@@ -102,7 +136,9 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<InputSystem> input_;
   std::vector<Hook> hooks_;
+  std::vector<ServiceSlot> services_;
   HookId nextHook_ = 0;
   double fixedAccumulator_ = 0;
   std::int64_t lastTicks_ = 0;

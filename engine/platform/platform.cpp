@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
+#include "engine/input/input_system.h"
 
 namespace engine {
 namespace {
@@ -36,8 +37,10 @@ class WindowPlatform : public Platform {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     Engine::Get().AddHook(FrameStage::PollInput, [] {
       SDL_Event e;
-      while (SDL_PollEvent(&e))
+      while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
+        InputSystem::Get().HandleEvent(e);
+      }
     });
     Engine::Get().AddHook(FrameStage::Render, [this] {
       if (!renderer_) return;

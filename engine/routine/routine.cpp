@@ -121,6 +121,7 @@ void RoutineScheduler::Resume(RoutineState* s) {
       }
     }
     Finish(s);
+    ResumeWaitersOf(s->id);
   } else if (s->stopped) {
     Finish(s);
   }
@@ -136,6 +137,17 @@ void RoutineScheduler::Finish(RoutineState* s) {
     s->handle = {};
   }
   dirty_ = true;
+}
+
+void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
+  // A routine that awaited this one carries on at once, in the same pass.
+  const std::size_t count = routines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    RoutineState* w = routines_[i].get();
+    if (w->wait == RoutineState::Wait::Routine && w->waitingOn == id && !w->running && !w->finished &&
+        !w->stopped)
+      Resume(w);
+  }
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {

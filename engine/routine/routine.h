@@ -184,6 +184,7 @@ class RoutineScheduler {
   RoutineState* Create(Component* owner, Routine::Handle h);
   void Resume(RoutineState* s);
   void Finish(RoutineState* s);
+  void ResumeWaitersOf(std::uint64_t id);
   void Compact();
 
   std::vector<std::unique_ptr<RoutineState>> routines_;

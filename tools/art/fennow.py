@@ -542,8 +542,8 @@ def build():
 def dust():
     """Two dust puffs: a round one for up/down walking, a long low one for sideways."""
     from svgkit import blob
-    specs = {"vertical": (64, 48, 1.0), "horizontal": (96, 40, 0.55)}
-    for kind, (w, h, sq) in specs.items():
+    shapes = {"vertical": (64, 48, 1.0), "horizontal": (96, 40, 0.55)}
+    for kind, (w, h, sq) in shapes.items():
         for i in range(3):
             t = i / 2.0
             parts = []

@@ -1,0 +1,99 @@
+#pragma once
+// The input system of one engine: raw devices (keyboard, mouse, touch pointers, game pads), the
+// action-mapping layer on top of them, and the entry point for device events.
+//
+// The platform hands every polled event to HandleEvent() during frame step 1 (PollInput). At the
+// end of that step the system latches: what happened since the last frame becomes this frame's
+// down/held/up state, fixed until the next frame. Scripted input feeds the same entry points
+// (synthetic events, or Inject* below) before the latch, so a script drives the real game.
+//
+// Mobile build: the mouse's left button is pointer 0 and fingers are pointers 1, 2, ...; the
+// platform's own touch-to-mouse and mouse-to-touch emulation is switched off so nothing counts
+// twice (ConfigurePlatformHints(), called before the window opens).
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/engine.h"
+#include "engine/input/gamepads.h"
+#include "engine/input/keyboard.h"
+#include "engine/input/mouse.h"
+#include "engine/input/pointers.h"
+
+union SDL_Event;
+
+namespace engine {
+
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+};
+
+class InputSystem {
+ public:
+  // Hook order inside FrameStage::PollInput: the platform polls at 0, scripts inject at
+  // kScriptOrder, the latch runs last.
+  static constexpr int kScriptOrder = 500;
+  static constexpr int kLatchOrder = 1000;
+  // Inside FrameStage::InputUpdate: feeds, then the action map, before other hooks.
+  static constexpr int kActionOrder = -1000;
+
+  explicit InputSystem(Engine& engine);
+  ~InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  static InputSystem& Get();  // the current engine's
+  static InputSystem* TryGet();
+
+  // Sets the platform hints that keep touches and mouse events apart. Call before the window opens.
+  static void ConfigurePlatformHints();
+  // Windowed runs: opens the game-pad subsystem with our mapping file (assets/input/).
+  bool OpenDevices(std::string* error = nullptr);
+
+  // One polled platform event (keys, mouse, fingers, pads, focus). Others are ignored.
+  void HandleEvent(const SDL_Event& event);
+
+  // Window size in pixels: finger positions arrive normalised and are scaled by it.
+  void SetScreenSize(ScreenSize size) { screen_ = size; }
+  ScreenSize GetScreenSize() const { return screen_; }
+
+  const Keyboard& keyboard() const { return keyboard_; }
+  const Mouse& mouse() const { return mouse_; }
+  const Pointers& pointers() const { return pointers_; }
+  const Gamepads& gamepads() const { return gamepads_; }
+  Gamepads& gamepads() { return gamepads_; }
+  // The action map (loads assets/input/bindings.json the first time it is asked for).
+
+  // Synthetic input (scripts, tests): the same raw path as device events, latched at frame start.
+  void InjectKey(KeyCode key, bool down);
+  void InjectMouseMove(Vec2 position);
+  void InjectMouseButton(MouseButton button, bool down);
+  void InjectTouch(int pointerId, Vec2 position, bool down);
+  void InjectTouchMove(int pointerId, Vec2 position);
+
+  // Frame step 1 end: latch every device. Public for tests that drive the system without frames.
+  void Latch();
+  // Frame step 5: software-controller feeds, then every player's actions.
+  void UpdateActions();
+
+ private:
+  int FingerPointer(long long fingerId, bool create);
+  void ReleaseFinger(long long fingerId);
+
+  Engine& engine_;
+  Keyboard keyboard_;
+  Mouse mouse_;
+  Pointers pointers_;
+  Gamepads gamepads_;
+  ScreenSize screen_;
+  struct Finger {
+    long long fingerId;
+    int pointerId;
+  };
+  std::vector<Finger> fingers_;
+  HookId latchHook_ = 0, actionHook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The state of one scene, prefab or field load: the file being read, the errors met so far, and
+// the object and component references waiting for every object of the load to exist.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class DataReader;
+class GameObject;
+
+// What a reference path pointed at, handed to the codec that asked for it.
+class RefTarget {
+ public:
+  virtual ~RefTarget() = default;
+  // The components on the target. While a file loads they are not yet attached to an object,
+  // but they are the very instances that will be, so their ids (and Refs to them) are final.
+  virtual std::vector<Component*> Components() const = 0;
+  // Runs fn with the target object once it exists (at once for objects already in the world).
+  virtual void WhenCreated(std::function<void(GameObject*)> fn) = 0;
+  virtual std::string Describe() const = 0;  // the path, for messages
+};
+
+class LoadContext {
+ public:
+  explicit LoadContext(std::string file = {}) : file_(std::move(file)) {}
+
+  const std::string& file() const { return file_; }
+  void SetFile(std::string file) { file_ = std::move(file); }
+
+  void AddError(std::string message) { errors_.push_back(std::move(message)); }
+  bool HasErrors() const { return !errors_.empty(); }
+  const std::vector<std::string>& Errors() const { return errors_; }
+  // Errors past this count are summarised, so a broken file cannot flood the log.
+  static constexpr std::size_t kMaxErrors = 50;
+
+  // Asks for the object at path (see docs/scene-format.md for path rules) once every object of
+  // the load exists. bind links the field to the target and returns an error text, or empty.
+  // A load that ends with any unresolved or failed request fails as a whole.
+  using RefBinder = std::function<std::string(RefTarget& target)>;
+  void RequestRef(const DataReader& at, std::string path, RefBinder bind);
+
+  // Internal, used by the loader and the registry.
+  struct RefRequest {
+    std::string path;
+    std::string where;
+    RefBinder bind;
+    int scope = 0;
+    const void* owner = nullptr;  // the component whose field asked
+    int field = -1;
+    bool cancelled = false;
+  };
+  std::vector<RefRequest>& Requests() { return requests_; }
+  void SetScope(int scope) { scope_ = scope; }
+  int scope() const { return scope_; }
+  // The field being read; reading a field again (a prefab override) drops its older requests.
+  void BeginField(const void* owner, int field);
+  void EndField() { owner_ = nullptr; field_ = -1; }
+
+  struct PathEntry {
+    int parent;
+    std::string key;
+    std::size_t index;
+    bool isIndex;
+  };
+  std::vector<PathEntry>& PathTable() { return paths_; }
+  std::string PathString(int entry) const;
+
+ private:
+  std::string file_;
+  std::vector<std::string> errors_;
+  std::vector<RefRequest> requests_;
+  std::vector<PathEntry> paths_;
+  int scope_ = 0;
+  const void* owner_ = nullptr;
+  int field_ = -1;
+};
+
+}  // namespace engine

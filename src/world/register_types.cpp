@@ -1,0 +1,10 @@
+#include "engine/scene/registry.h"
+#include "src/game.h"
+
+namespace fennow {
+
+void RegisterWorldTypes() {
+  [[maybe_unused]] engine::ComponentRegistry& reg = engine::Registry();
+}
+
+}  // namespace fennow

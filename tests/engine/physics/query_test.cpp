@@ -1,0 +1,102 @@
+// Point and overlap queries: shapes, masks, and which collider is on top.
+
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::BoxCollider2D;
+using engine::CircleCollider2D;
+using engine::Collider2D;
+using engine::Layers;
+using engine::PolygonCollider2D;
+using engine::Vec2;
+
+class QueryTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    Layers::SetName(8, "Stamp");
+    Layers::SetName(9, "UI");
+  }
+  void TearDown() override {
+    Layers::ResetNames();
+    PhysicsTest::TearDown();
+  }
+};
+
+TEST_F(QueryTest, ShapesFollowTheirTransform) {
+  auto* circle = Make<CircleCollider2D>("Circle", {10, 0});
+  circle->radius = 1;
+  circle->offset = {1, 0};
+  auto* turned = Make("Turned", {-10, 0});
+  turned->size = {4, 0.5f};
+  turned->transform()->SetRotation(90);  // now tall and thin
+  auto* ell = Make<PolygonCollider2D>("L", {0, 10});
+  ell->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // concave
+  ell->transform()->SetLocalScale({-1, 1, 1});                   // mirrored: spans x -2..0
+
+  struct Probe {
+    Vec2 p;
+    Collider2D* expect;
+  };
+  const Probe probes[] = {
+      {{11.9f, 0}, circle},   {{10.1f, 0.9f}, nullptr}, {{9.1f, 0}, nullptr},
+      {{-10, 1.9f}, turned},  {{-11, 0}, nullptr},
+      {{-0.5f, 11.5f}, ell},  {{-1.5f, 10.5f}, ell},    {{-1.5f, 11.5f}, nullptr},  // the notch
+      {{0.5f, 10.5f}, nullptr},
+  };
+  for (const auto& pr : probes) {
+    EXPECT_EQ(engine::Physics2D::OverlapPoint(pr.p), pr.expect) << pr.p.x << ", " << pr.p.y;
+  }
+}
+
+TEST_F(QueryTest, MaskAndTopmost) {
+  auto* back = Make("Back", {0, 0});
+  back->size = {4, 4};
+  back->transform()->SetPosition({0, 0, 5});  // farther from the camera
+  auto* stamp = Make("Stamp", {0, 0}, true);
+  stamp->gameObject()->layer = Layers::FromName("Stamp");
+  auto* ui = Make("Button", {0, 0});
+  ui->gameObject()->layer = Layers::FromName("UI");
+  auto* later = Make("Later", {0, 0});  // same depth as the stamp, created last
+
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), later);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, Layers::Mask({"Stamp"})), stamp);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, Layers::Mask({"UI", "Stamp"})), ui);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 1.5f}), back);  // only the big one
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, Layers::Bit(7)), nullptr);
+  EXPECT_EQ(engine::Physics2D::OverlapPointAll({0, 0}),
+            (std::vector<Collider2D*>{later, ui, stamp, back}));
+
+  later->SetEnabled(false);
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), ui);
+  later->gameObject()->SetActive(true);
+
+  // A draw-order key from the renderer wins over depth.
+  physics().SetDrawOrderKey([&](const Collider2D& c) { return &c == back ? 10.0f : 0.0f; });
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), back);
+}
+
+TEST_F(QueryTest, UnknownLayerNameIsWarnedAndLeftOut) {
+  EXPECT_EQ(Layers::Mask({"Stamp", "NoSuchLayer"}), Layers::Bit(8));
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "NoSuchLayer"));
+}
+
+TEST_F(QueryTest, OverlapCircleAndBox) {
+  auto* a = Make<CircleCollider2D>("A", {0, 0});
+  auto* b = Make("B", {3, 0});
+  Make("C", {10, 0});
+  EXPECT_EQ(physics().OverlapCircleAll({1.5f, 0}, 1.1f), (std::vector<Collider2D*>{b, a}));
+  EXPECT_EQ(physics().OverlapBoxAll({1.5f, 0}, {0.9f, 10}), (std::vector<Collider2D*>{}));
+  EXPECT_EQ(physics().OverlapBoxAll({1.5f, 0}, {0.9f, 10}, 90), (std::vector<Collider2D*>{b, a}));
+}
+
+TEST_F(QueryTest, DegeneratePolygonIsAnErrorNotACrash) {
+  auto* p = Make<PolygonCollider2D>("Flat", {0, 0});
+  p->points = {{0, 0}, {1, 0}, {2, 0}};
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({1, 0}), nullptr);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "[PolygonCollider2D] Flat"));
+}
+
+}  // namespace
+}  // namespace enginetest

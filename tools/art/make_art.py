@@ -1,0 +1,40 @@
+"""Redraw every shared sprite of the game into assets/sprites/.
+
+    python3 tools/art/make_art.py
+
+Standard library only. The output is deterministic, so a rerun without
+changes to these scripts leaves the working tree untouched."""
+
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import svgkit  # noqa: E402
+import fennow  # noqa: E402
+import ui  # noqa: E402
+import teabook  # noqa: E402
+import logos  # noqa: E402
+
+
+def main():
+    fennow.build()
+    fennow.dust()
+    ui.build()
+    teabook.build()
+    logos.build()
+    bad = 0
+    for rel in svgkit.WRITTEN:
+        full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")
+        try:
+            ET.parse(full)
+        except ET.ParseError as e:
+            print("not well-formed: %s: %s" % (rel, e))
+            bad += 1
+    print("%d sprites written, %d faulty" % (len(svgkit.WRITTEN), bad))
+    return 1 if bad else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
