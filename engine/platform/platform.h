@@ -1,6 +1,11 @@
 #pragma once
-// The platform under the engine: a window with a renderer and an audio device, or nothing at all
-// (headless). The engine's frame hooks are how a platform takes part in a frame.
+// The platform under the engine: a window with a renderer (platform/sdl), or nothing at all
+// (platform/headless, which still draws into an offscreen surface when a frame must be seen:
+// a screenshot or a screen capture). The engine's frame hooks are how a platform takes part in a
+// frame: it polls SDL events in FrameStage::PollInput and draws in FrameStage::Render.
+//
+// Raw events: the window platform hands every SDL event it polls to the listeners added with
+// AddSdlEventListener (engine/platform/sdl_events.h); the input module subscribes there.
 
 #include <memory>
 #include <string>
@@ -12,6 +17,9 @@ struct PlatformOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Fennow";
+  // "gpu", "software" or "" (auto: the GPU unless it is a software GL). The environment
+  // variable FENNOW_RENDERER overrides it.
+  std::string renderer;
 };
 
 class Platform {
@@ -21,8 +29,15 @@ class Platform {
   virtual void Close() = 0;
   // Draws the current frame into a PNG file.
   virtual bool SaveScreenshot(const std::string& path, std::string* error) = 0;
+  virtual bool headless() const = 0;
+  // A short description of the drawing path ("software", "opengl", "offscreen software", ...).
+  virtual std::string rendererName() const = 0;
 };
 
 std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
+
+// Shared by both platforms: frame hooks every platform needs (texture cache sweep after a scene
+// switch, pointer routing). Returns false when no engine exists.
+bool InstallCommonHooks();
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/scene/builtin_types.h"
 
+#include "engine/path/path_types.h"
+#include "engine/physics/physics_types.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
 
@@ -7,6 +9,8 @@ namespace engine {
 
 void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterSmokeTypes(reg);
+  RegisterPhysicsTypes(reg);
+  RegisterPathTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.
 }
 

@@ -1,0 +1,163 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/sdl_events.h"
+#include "engine/render/graphics.h"
+
+namespace engine {
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// The GL strings of the context the renderer made (empty when it is not a GL renderer).
+void ReadGlStrings(std::string* renderer, std::string* vendor) {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto fn = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!fn || !SDL_GL_GetCurrentContext()) return;
+  const unsigned kVendor = 0x1F00, kRenderer = 0x1F01;
+  if (const unsigned char* r = fn(kRenderer)) *renderer = reinterpret_cast<const char*>(r);
+  if (const unsigned char* v = fn(kVendor)) *vendor = reinterpret_cast<const char*>(v);
+}
+
+}  // namespace
+
+bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& vendor) {
+  std::string r = Lower(renderer), v = Lower(vendor);
+  for (const char* word : {"llvmpipe", "softpipe", "swiftshader", "software rasterizer", "swrast"})
+    if (r.find(word) != std::string::npos || v.find(word) != std::string::npos) return true;
+  return false;
+}
+
+SdlPlatform::~SdlPlatform() { Close(); }
+
+bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  std::string choice = options.renderer;
+  if (const char* env = std::getenv("FENNOW_RENDERER")) choice = Lower(env);
+  if (!choice.empty() && choice != "gpu" && choice != "software") {
+    Log::Warning("[Platform] FENNOW_RENDERER must be gpu or software, not '" + choice + "'; choosing by itself");
+    choice.clear();
+  }
+  if (choice != "software") {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && choice.empty()) {
+      std::string glRenderer, glVendor;
+      ReadGlStrings(&glRenderer, &glVendor);
+      if (IsSoftwareGl(glRenderer, glVendor)) {
+        Log::Info("[Platform] the GL is a software one (" + glRenderer + "); using the software renderer");
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+      }
+    }
+  }
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    paced_ = true;
+  }
+  if (!renderer_) {
+    if (error) *error = SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  if (rendererName_ == "software") paced_ = true;
+  Log::Info("[Platform] renderer: " + rendererName_);
+  Graphics::SetRenderer(renderer_);
+  int w = options.width, h = options.height;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Graphics::SetScreenSize(w, h);
+
+  Engine& engine = Engine::Get();
+  pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
+  renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
+  InstallCommonHooks();
+  return true;
+}
+
+void SdlPlatform::Poll() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    InputSystem::Get().HandleEvent(e);
+    DispatchSdlEvent(e);
+    if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
+  }
+}
+
+void SdlPlatform::Render() {
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+    Graphics::SetScreenSize(w, h);
+    if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({w, h});
+  }
+  Graphics::RenderFrame();
+  if (paced_) {
+    // No vsync on the software path: keep to about 60 frames per second.
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    const std::uint64_t frame = freq / 60;
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now - lastPresent_ < frame) {
+      auto ms = static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq);
+      if (ms > 0) SDL_Delay(ms);
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) {
+  if (!renderer_) {
+    if (error) *error = "the window is closed";
+    return false;
+  }
+  Graphics::RenderFrame();
+  SDL_Surface* s = Graphics::ReadPixels();
+  if (!s) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok && error) *error = IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void SdlPlatform::Close() {
+  if (Engine* e = Engine::TryGet()) {
+    if (pollHook_) e->RemoveHook(pollHook_);
+    if (renderHook_) e->RemoveHook(renderHook_);
+  }
+  pollHook_ = renderHook_ = 0;
+  if (renderer_) {
+    if (Graphics::renderer() == renderer_) Graphics::SetRenderer(nullptr);
+    SDL_DestroyRenderer(renderer_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The window platform: a resizable SDL window and a renderer. The renderer is the GPU one when a
+// real GPU is there; on a software GL (llvmpipe and the like, which costs far more CPU and memory
+// than SDL's own software renderer) it takes the software renderer instead. FENNOW_RENDERER=gpu or
+// =software (or PlatformOptions::renderer) forces a choice. Vsync is on for the GPU renderer; the
+// software renderer is paced to 60 frames per second.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPlatform : public Platform {
+ public:
+  ~SdlPlatform() override;
+  bool Open(const PlatformOptions& options, std::string* error) override;
+  void Close() override;
+  bool SaveScreenshot(const std::string& path, std::string* error) override;
+  bool headless() const override { return false; }
+  std::string rendererName() const override { return rendererName_; }
+
+  // True when the GL strings name a software rasteriser.
+  static bool IsSoftwareGl(const std::string& renderer, const std::string& vendor);
+
+ private:
+  void Poll();
+  void Render();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string rendererName_;
+  bool paced_ = false;
+  std::uint64_t lastPresent_ = 0;
+  HookId pollHook_ = 0, renderHook_ = 0;
+};
+
+}  // namespace engine

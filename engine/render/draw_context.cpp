@@ -1,0 +1,74 @@
+#include "engine/render/draw_context.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+
+SDL_BlendMode ToSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+    default: return SDL_BLENDMODE_BLEND;
+  }
+}
+
+}  // namespace
+
+bool DrawContext::Draw(const Quad& q) {
+  if (!sdl || !q.texture) return false;
+  const float a = q.color.a * alpha;
+  if (a <= 0.002f) return false;
+  const float ppu = view.pixelsPerUnit;
+  float wpx = std::fabs(q.size.x) * ppu, hpx = std::fabs(q.size.y) * ppu;
+  if (wpx < 0.01f || hpx < 0.01f) return false;
+  bool mirrorX = q.size.x < 0, mirrorY = q.size.y < 0;
+  // Mirroring happens about the pivot.
+  float px = mirrorX ? 1.0f - q.pivot.x : q.pivot.x;
+  float py = mirrorY ? 1.0f - q.pivot.y : q.pivot.y;
+  Vec2 at = view.ToScreen(q.position);
+  SDL_FRect dst{at.x - px * wpx, at.y - (1.0f - py) * hpx, wpx, hpx};
+  // Cull against the viewport (generously, rotation can swing corners out).
+  const float reach = q.rotation != 0 ? std::max(wpx, hpx) : 0.0f;
+  const Rect& vp = view.viewport;
+  if (dst.x + dst.w + reach < vp.x || dst.y + dst.h + reach < vp.y || dst.x - reach > vp.x + vp.width ||
+      dst.y - reach > vp.y + vp.height)
+    return false;
+
+  SDL_Texture* tex = q.texture->Get();
+  if (!tex) return false;
+  SDL_SetTextureColorMod(tex, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+  SDL_SetTextureAlphaMod(tex, ToByte(a));
+  SDL_SetTextureBlendMode(tex, ToSdl(q.blend));
+  SDL_Rect src;
+  const SDL_Rect* srcp = nullptr;
+  if (q.source.width > 0 && q.source.height > 0) {
+    src = {static_cast<int>(q.source.x), static_cast<int>(q.source.y), static_cast<int>(q.source.width),
+           static_cast<int>(q.source.height)};
+    srcp = &src;
+  }
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  ++drawCalls;
+  if (q.rotation == 0 && flip == 0) return SDL_RenderCopyF(sdl, tex, srcp, &dst) == 0;
+  SDL_FPoint center{px * wpx, (1.0f - py) * hpx};
+  return SDL_RenderCopyExF(sdl, tex, srcp, &dst, -q.rotation, &center,
+                           static_cast<SDL_RendererFlip>(flip)) == 0;
+}
+
+void DrawContext::FillRect(Rect area, Color color, BlendMode blend) {
+  if (!sdl) return;
+  Vec2 a = view.ToScreen({area.x, area.y + area.height});
+  SDL_FRect r{a.x, a.y, area.width * view.pixelsPerUnit, area.height * view.pixelsPerUnit};
+  SDL_SetRenderDrawBlendMode(sdl, ToSdl(blend));
+  SDL_SetRenderDrawColor(sdl, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha));
+  SDL_RenderFillRectF(sdl, &r);
+  ++drawCalls;
+}
+
+}  // namespace engine

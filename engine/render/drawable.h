@@ -1,0 +1,60 @@
+#pragma once
+// Drawable: the base of every component that draws (sprites, text labels, UI images, particles).
+//
+// The renderer keeps one list of enabled drawables. World drawables are drawn by every camera,
+// sorted by sorting layer (see sorting_layers.h), then sorting order, then creation order.
+// Drawables under a Canvas are not in that list: the canvas draws them in hierarchy order
+// (parents before children, siblings in order), with its own sort key.
+//
+// To add a drawing component: derive from Drawable, implement Draw (through DrawContext::Draw,
+// in the coordinates ctx.view maps: world units for world drawables, the canvas's space for UI)
+// and Bounds (in the same space; used for culling and pointer hits), and call the base
+// OnEnable/OnDisable if you override them.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+
+namespace engine {
+
+class DrawContext;
+class Canvas;
+
+class Drawable : public Component {
+ public:
+  Drawable();
+  ~Drawable() override;
+
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+
+  // Draws this component. Only called while isActiveAndEnabled().
+  virtual void Draw(DrawContext& ctx) = 0;
+  // The axis-aligned box the drawing covers, in its space. Empty (width 0) when nothing shows.
+  virtual Rect Bounds() const = 0;
+  // True for drawables that the 2D lights should not darken (most UI). Default false.
+  virtual bool Unlit() const { return false; }
+
+  // Order of creation; ties in the sort fall back to it.
+  std::uint64_t creationIndex() const { return creationIndex_; }
+  int sortingLayerIndex() const;
+  // The canvas that draws this drawable, or null for world drawables. Cached by transform version.
+  Canvas* canvas() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  std::uint64_t creationIndex_;
+  mutable Canvas* canvas_ = nullptr;
+  mutable unsigned canvasVersion_ = ~0u;
+  bool registered_ = false;
+};
+
+// Strict weak order of the world draw list.
+bool DrawsBefore(const Drawable& a, const Drawable& b);
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+constexpr int kBucketsPerOctave = 4;
+constexpr float kBucketHysteresis = 0.75f;  // in buckets: stay until the zoom moves this far
+constexpr std::size_t kMaxBuckets = 3;
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  if (s.size() < suffix.size()) return false;
+  return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
+                    [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+std::string MetaPathFor(const std::string& path) {
+  auto dot = path.find_last_of('.');
+  auto slash = path.find_last_of('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".meta.json";
+  return path.substr(0, dot) + ".meta.json";
+}
+
+}  // namespace
+
+SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) {
+  SpriteMeta meta;
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::Error("[Sprite] " + where + " is not a JSON object; using the default metadata");
+    return meta;
+  }
+  auto number = [](const nlohmann::json& v) { return v.is_number(); };
+  if (auto it = j.find("pivot"); it != j.end()) {
+    if (it->is_array() && it->size() == 2 && number((*it)[0]) && number((*it)[1]))
+      meta.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    else
+      Log::Warning("[Sprite] " + where + ": pivot must be [x, y]");
+  }
+  if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
+    if (number(*it) && it->get<float>() > 0)
+      meta.pixelsPerUnit = it->get<float>();
+    else
+      Log::Warning("[Sprite] " + where + ": pixelsPerUnit must be a positive number");
+  }
+  if (auto it = j.find("border"); it != j.end()) {
+    bool ok = it->is_array() && it->size() == 4;
+    for (std::size_t i = 0; ok && i < 4; ++i) ok = number((*it)[i]) && (*it)[i].get<float>() >= 0;
+    if (ok)
+      for (std::size_t i = 0; i < 4; ++i) meta.border[i] = (*it)[i].get<float>();
+    else
+      Log::Warning("[Sprite] " + where + ": border must be [left, bottom, right, top], not negative");
+  }
+  return meta;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
+  auto bytes = Files::ReadText(path);
+  if (!bytes || bytes->empty()) {
+    Log::Error("[Sprite] cannot read " + path);
+    return nullptr;
+  }
+  std::shared_ptr<Sprite> s(new Sprite());
+  s->name_ = path;
+  const std::string metaPath = MetaPathFor(path);
+  if (Files::Exists(metaPath))
+    if (auto metaText = Files::ReadText(metaPath, 64 * 1024)) s->meta_ = ParseMeta(*metaText, metaPath);
+
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+  SDL_Surface* natural = IMG_Load_RW(rw, 1);
+  if (!natural) {
+    Log::Error("[Sprite] cannot decode " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  s->imageSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
+  if (EndsWith(path, ".svg")) {
+    s->svg_ = std::move(*bytes);
+    // The natural size is bucket 0 (one image unit per pixel): keep it.
+    s->buckets_[0] = Texture::FromSurface(natural, path);
+    s->rasterCount_ = 1;
+  } else {
+    s->raster_ = Texture::FromSurface(natural, path);
+  }
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, SpriteMeta meta,
+                                            std::string name) {
+  if (!texture) return nullptr;
+  std::shared_ptr<Sprite> s(new Sprite());
+  s->name_ = name.empty() ? texture->name() : std::move(name);
+  s->meta_ = meta;
+  s->imageSize_ = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  s->raster_ = std::move(texture);
+  return s;
+}
+
+std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
+  float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  int w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, kMaxRasterSide);
+  int h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, kMaxRasterSide);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!surface) {
+    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
+    return nullptr;
+  }
+  ++rasterCount_;
+  return Texture::FromSurface(surface, name_);
+}
+
+std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
+  if (raster_) return raster_;
+  // Image pixels wanted per image unit.
+  float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
+  float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
+  // Never rasterise beyond the size limit, which would only cost memory.
+  float maxExact = std::log2(kMaxRasterSide / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
+                   kBucketsPerOctave;
+  exact = std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact));
+  if (!haveBucket_ || std::fabs(exact - static_cast<float>(currentBucket_)) >= kBucketHysteresis) {
+    currentBucket_ = static_cast<int>(std::lround(exact));
+    haveBucket_ = true;
+  }
+  auto it = buckets_.find(currentBucket_);
+  if (it != buckets_.end() && it->second) return it->second;
+  auto tex = Rasterise(currentBucket_);
+  if (!tex) {
+    // Fall back to any size we have.
+    return buckets_.empty() ? nullptr : buckets_.begin()->second;
+  }
+  buckets_[currentBucket_] = tex;
+  while (buckets_.size() > kMaxBuckets) {
+    // Drop the bucket farthest from the current one.
+    auto far = std::max_element(buckets_.begin(), buckets_.end(), [&](const auto& a, const auto& b) {
+      return std::abs(a.first - currentBucket_) < std::abs(b.first - currentBucket_);
+    });
+    buckets_.erase(far);
+  }
+  return tex;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// Sprite: an image with the metadata that places it in the world.
+//
+// Sprites come from SVG or PNG files under the asset folder (load them through SpriteCache so
+// every renderer shares one copy). Beside "foo.svg" may sit "foo.meta.json":
+//   {"pivot": [0.5, 0.0], "pixelsPerUnit": 1, "border": [left, bottom, right, top]}
+// pivot is a fraction of the image, x from the left, y up from the bottom (default centre);
+// pixelsPerUnit is image units per world unit (default 1: one SVG unit is one world unit);
+// border (in image units) makes the sprite nine-sliced when drawn by a UI Image.
+//
+// SVG sprites are rasterised at the size they are shown: TextureFor(pixels per world unit) picks a
+// size bucket (quarter octaves) and keeps the current bucket until the zoom moves well away from
+// it, so small zoom changes never re-rasterise. A few buckets stay cached.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+struct SpriteMeta {
+  Vec2 pivot{0.5f, 0.5f};
+  float pixelsPerUnit = 1.0f;
+  std::array<float, 4> border{0, 0, 0, 0};  // left, bottom, right, top (image units)
+  bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
+};
+
+class Sprite {
+ public:
+  // Loads a file directly (SpriteCache::Load shares results). Null with a logged error on failure.
+  static std::shared_ptr<Sprite> LoadFile(const std::string& path);
+  // Wraps an existing texture (screen captures, generated images).
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, SpriteMeta meta = {},
+                                             std::string name = {});
+  // Parses the metadata JSON; bad members are logged and left at their defaults.
+  static SpriteMeta ParseMeta(const std::string& jsonText, const std::string& where);
+
+  const std::string& name() const { return name_; }
+  const SpriteMeta& meta() const { return meta_; }
+  // Size in image units (SVG units or PNG pixels) and in world units.
+  Vec2 imageSize() const { return imageSize_; }
+  Vec2 size() const { return imageSize_ / meta_.pixelsPerUnit; }
+  bool isVector() const { return !svg_.empty(); }
+
+  // The image to draw when one world unit covers screenPixelsPerUnit pixels on screen.
+  // Raster sprites always return their one texture.
+  std::shared_ptr<Texture> TextureFor(float screenPixelsPerUnit);
+  // Number of rasterisations done so far (tests and benches watch it).
+  int rasterCount() const { return rasterCount_; }
+
+ private:
+  Sprite() = default;
+  std::shared_ptr<Texture> Rasterise(int bucket);
+
+  std::string name_;
+  SpriteMeta meta_;
+  Vec2 imageSize_;
+  std::string svg_;                 // SVG source; empty for raster images
+  std::shared_ptr<Texture> raster_; // raster images and captures
+  std::map<int, std::shared_ptr<Texture>> buckets_;
+  int currentBucket_ = 0;
+  bool haveBucket_ = false;
+  int rasterCount_ = 0;
+};
+
+}  // namespace engine
