@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -11,13 +12,20 @@ namespace engine {
 Animator::Animator() = default;
 Animator::~Animator() = default;
 
-void Animator::Awake() {
-  playback_.SetOwnerName(gameObject() ? gameObject()->Path() : std::string());
-  if (!playback_.controller() && !controller.empty()) {
-    auto c = LoadAnimatorController(controller);
-    if (!c) Log::Error("[Animator] '" + gameObject()->Path() + "' has no usable controller ('" + controller + "')");
-    else SetController(std::move(c));
+void Animator::Awake() { LoadIfNeeded(); }
+
+void Animator::LoadIfNeeded() {
+  // The file is (re)loaded when the field names another one than last time.
+  if (controller == loadedPath_) return;
+  loadedPath_ = controller;
+  if (controller.empty()) return;
+  auto c = LoadAnimatorController(controller);
+  if (!c) {
+    Log::Error("[Animator] '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
+               "' has no usable controller ('" + controller + "')");
+    return;
   }
+  SetController(std::move(c));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
@@ -48,7 +56,9 @@ void Animator::SetEventHandler(const std::string& method, std::function<void()> 
 }
 
 void Animator::Step(float dt) {
-  if (IsDestroyed() || !playback_.controller()) return;
+  if (IsDestroyed()) return;
+  LoadIfNeeded();
+  if (!playback_.controller()) return;
   playback_.speed = speed;
   playback_.Update(dt, [this](const AnimClipEvent& e) { CallEvent(e); });
   ShowSprite();
@@ -58,6 +68,10 @@ void Animator::ShowSprite() {
   const std::string& sprite = playback_.CurrentSprite();
   if (sprite == shownSprite_) return;
   shownSprite_ = sprite;
+  if (!sprite.empty() && gameObject()) {
+    if (auto* renderer = gameObject()->GetComponent<SpriteRenderer>())
+      renderer->SetSpritePath(sprite.rfind("sprites/", 0) == 0 ? sprite : "sprites/" + sprite);
+  }
   onSpriteChanged.Raise(shownSprite_);
 }
 

@@ -31,7 +31,7 @@ class Animator : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // Uses this controller instead of the `controller` file.
+  // Uses this controller instead of the `controller` file (until `controller` names another).
   void SetController(std::shared_ptr<const AnimatorController> c);
   bool HasController() const { return playback_.controller() != nullptr; }
 
@@ -55,7 +55,7 @@ class Animator : public Component {
 
   // A handler for a clip event name, called instead of looking for a method on the object.
   void SetEventHandler(const std::string& method, std::function<void()> handler);
-  // Raised with every sprite change (the path as written in the controller).
+  // Raised with every sprite change (the path as written in the controller, relative to sprites/).
   Event<const std::string&> onSpriteChanged;
 
   // Advances by dt now (the frame does this on its own; tests and tools may call it).
@@ -65,12 +65,14 @@ class Animator : public Component {
 
  private:
   void CallEvent(const AnimClipEvent& e);
+  void LoadIfNeeded();
   void ShowSprite();
 
   AnimatorPlayback playback_;
   std::map<std::string, std::function<void()>, std::less<>> handlers_;
   std::uint64_t hook_ = 0;
   std::string shownSprite_;
+  std::string loadedPath_;
   std::map<std::string, bool, std::less<>> warned_;
 };
 

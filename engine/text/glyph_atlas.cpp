@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/text/font_library.h"
 
 namespace engine {
@@ -22,20 +23,17 @@ GlyphAtlas& GlyphAtlas::Get() {
 GlyphAtlas::~GlyphAtlas() { Clear(); }
 
 void GlyphAtlas::Clear() {
-  for (auto& t : textures_) SDL_DestroyTexture(t.texture);
-  textures_.clear();
-  for (auto& p : pages_) SDL_FreeSurface(p.surface);
   pages_.clear();
   glyphs_.clear();
 }
 
-void GlyphAtlas::ForgetRenderer(SDL_Renderer* renderer) {
-  // The renderer frees its own textures when it goes; we only drop the pointers.
-  std::erase_if(textures_, [renderer](const PageTex& t) { return t.renderer == renderer; });
+Texture* GlyphAtlas::PageTexture(int page) const {
+  return page >= 0 && page < PageCount() ? pages_[page].texture.get() : nullptr;
 }
 
 SDL_Surface* GlyphAtlas::PageSurface(int page) const {
-  return page >= 0 && page < PageCount() ? pages_[page].surface : nullptr;
+  Texture* t = PageTexture(page);
+  return t ? t->surface() : nullptr;
 }
 
 bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
@@ -62,10 +60,9 @@ bool GlyphAtlas::Place(int w, int h, int* page, int* x, int* y) {
       Clear();
     }
     Page np;
-    np.surface = SDL_CreateRGBSurfaceWithFormat(0, kPageSize, kPageSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!np.surface) return false;
-    SDL_FillRect(np.surface, nullptr, 0x00FFFFFFu);
-    pages_.push_back(np);
+    np.texture = Texture::Create(kPageSize, kPageSize, "glyphs " + std::to_string(PageCount()));
+    if (!np.texture || !np.texture->surface()) return false;
+    pages_.push_back(std::move(np));
   }
   return false;
 }
@@ -104,8 +101,8 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t c, FontKey rasterFont) {
           SDL_Rect src{minX, minY, w, h};
           SDL_Rect dst{px, py, w, h};
           SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-          SDL_BlitSurface(s, &src, pages_[page].surface, &dst);
-          ++pages_[page].version;
+          SDL_BlitSurface(s, &src, pages_[page].texture->surface(), &dst);
+          pages_[page].texture->MarkDirty();
           g.page = page;
           g.x = px;
           g.y = py;
@@ -119,29 +116,6 @@ const AtlasGlyph& GlyphAtlas::Glyph(char32_t c, FontKey rasterFont) {
     }
   }
   return glyphs_.emplace(key, g).first->second;
-}
-
-SDL_Texture* GlyphAtlas::PageTexture(SDL_Renderer* renderer, int page) {
-  if (!renderer || page < 0 || page >= PageCount()) return nullptr;
-  Page& p = pages_[page];
-  for (PageTex& t : textures_) {
-    if (t.renderer != renderer || t.page != page) continue;
-    if (t.version != p.version) {
-      SDL_UpdateTexture(t.texture, nullptr, p.surface->pixels, p.surface->pitch);
-      t.version = p.version;
-    }
-    return t.texture;
-  }
-  SDL_Texture* tex =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
-  if (tex) SDL_UpdateTexture(tex, nullptr, p.surface->pixels, p.surface->pitch);
-  if (!tex) {
-    Log::Error(std::string("[GlyphAtlas] cannot create a glyph texture: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  textures_.push_back({renderer, page, tex, p.version});
-  return tex;
 }
 
 }  // namespace engine

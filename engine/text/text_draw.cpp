@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ void PrepareTextLayout(const TextLayout& layout, float pixelScale) {
   for (const LaidGlyph& g : layout.glyphs) atlas.Glyph(g.c, RasterFont(g, pixelScale));
 }
 
-int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& p) {
+int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& p, int* drawCalls) {
   if (!renderer || layout.glyphs.empty() || p.color.a <= 0) return 0;
   GlyphAtlas& atlas = GlyphAtlas::Get();
   const float pixelScale = std::max(1e-4f, p.unitX.Length());
@@ -101,10 +102,12 @@ int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextD
   for (std::size_t page = 0; page < batches.size(); ++page) {
     Batch& b = batches[page];
     if (b.indices.empty()) continue;
-    SDL_Texture* tex = atlas.PageTexture(renderer, static_cast<int>(page));
+    Texture* texture = atlas.PageTexture(static_cast<int>(page));
+    SDL_Texture* tex = texture ? texture->Get() : nullptr;
     if (!tex) continue;
     SDL_RenderGeometry(renderer, tex, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
                        static_cast<int>(b.indices.size()));
+    if (drawCalls) ++*drawCalls;
   }
   return quads;
 }

@@ -23,8 +23,10 @@ struct TextDrawParams {
 // Where the effects move a glyph, in text units (exposed for tests).
 Vec2 TextEffectOffset(std::uint8_t effects, int charIndex, float size, double time);
 
-// Returns the number of glyph quads drawn.
-int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& params);
+// Draws into the renderer installed in Graphics (renderer must be that one). Returns the number
+// of glyph quads drawn; adds the number of SDL draw calls (one per atlas page used) to *drawCalls.
+int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& params,
+                   int* drawCalls = nullptr);
 
 // Rasterises (once) every glyph the layout shows at this pixel scale without drawing.
 void PrepareTextLayout(const TextLayout& layout, float pixelScale);

@@ -1,109 +1,114 @@
 #include "engine/text/text_label.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/time.h"
+#include "engine/object/game_object.h"
+#include "engine/render/draw_context.h"
 #include "engine/text/font_library.h"
+#include "engine/text/text_draw.h"
 
 namespace engine {
+namespace {
+
+Rect LocalRectOf(Vec2 size, Vec2 pivot, const TextLayout& layout) {
+  const float w = size.x > 0 ? size.x : layout.width;
+  const float h = size.y > 0 ? size.y : layout.height;
+  return Rect{-pivot.x * w, -pivot.y * h, w, h};
+}
+
+}  // namespace
 
 TextLabel::TextLabel() = default;
 TextLabel::~TextLabel() = default;
 
-void TextLabel::SetText(std::string text) {
-  if (text == text_) return;
-  text_ = std::move(text);
-  Touch();
-}
-void TextLabel::SetFontSize(float size) {
-  size = std::clamp(size, 1.0f, 1000.0f);
-  if (size == style_.size) return;
-  style_.size = size;
-  Touch();
-}
-void TextLabel::SetBold(bool bold) {
-  if (bold == style_.bold) return;
-  style_.bold = bold;
-  Touch();
-}
-void TextLabel::SetLineSpacing(float spacing) {
-  if (spacing == style_.lineSpacing) return;
-  style_.lineSpacing = spacing;
-  Touch();
-}
-void TextLabel::SetHorizontalAlign(HorizontalAlign a) {
-  if (a == style_.align) return;
-  style_.align = a;
-  Touch();
-}
-void TextLabel::SetSize(Vec2 size) {
-  size.x = std::max(0.0f, size.x);
-  size.y = std::max(0.0f, size.y);
-  if (size == size_) return;
-  size_ = size;
-  Touch();
-}
-void TextLabel::SetWrap(bool wrap) {
-  if (wrap == wrap_) return;
-  wrap_ = wrap;
-  Touch();
-}
-void TextLabel::SetRichText(bool on) {
-  if (on == richText_) return;
-  richText_ = on;
-  Touch();
-}
-
 TextLayoutStyle TextLabel::CurrentStyle() const {
-  TextLayoutStyle s = style_;
-  s.wrapWidth = wrap_ ? size_.x : 0.0f;
+  TextLayoutStyle s;
+  s.size = std::clamp(std::isfinite(fontSize) ? fontSize : 28.0f, 1.0f, 1000.0f);
+  s.bold = bold;
+  s.lineSpacing = std::isfinite(lineSpacing) ? lineSpacing : 1.0f;
+  s.align = alignment;
+  s.wrapWidth = wrap && size.x > 0 ? size.x : 0.0f;
   return s;
 }
 
 std::shared_ptr<const TextLayout> TextLabel::SharedLayout() {
-  if (!layout_ || builtVersion_ != layoutVersion_) {
-    const TextLayoutStyle s = CurrentStyle();
-    layout_ = TextLayoutCache::Shared().Get(text_, richText_, s, FontLibrary::Get());
-    builtVersion_ = layoutVersion_;
+  const TextLayoutStyle style = CurrentStyle();
+  if (!layout_ || style != builtStyle_ || richText != builtRich_ || text != builtText_) {
+    layout_ = TextLayoutCache::Shared().Get(text, richText, style, FontLibrary::Get());
+    builtText_ = text;
+    builtStyle_ = style;
+    builtRich_ = richText;
+    ++layoutBuilds_;
   }
   return layout_;
 }
 
 const TextLayout& TextLabel::Layout() { return *SharedLayout(); }
 
-int TextLabel::CharacterCount() { return Layout().charCount; }
-
 Vec2 TextLabel::PreferredSize(float maxWidth) {
-  TextLayoutStyle s = style_;
+  TextLayoutStyle s = CurrentStyle();
   s.wrapWidth = maxWidth > 0 ? maxWidth : 0.0f;
   s.align = HorizontalAlign::Left;
-  auto layout = TextLayoutCache::Shared().Get(text_, richText_, s, FontLibrary::Get());
+  auto layout = TextLayoutCache::Shared().Get(text, richText, s, FontLibrary::Get());
   return {layout->width, layout->height};
 }
 
-namespace {
-Rect LocalRectOf(Vec2 size, Vec2 pivot, const TextLayout& layout) {
-  const float w = size.x > 0 ? size.x : layout.width;
-  const float h = size.y > 0 ? size.y : layout.height;
-  return Rect{-pivot.x * w, -pivot.y * h, w, h};
-}
-}  // namespace
-
-Rect TextLabel::LocalRect() { return LocalRectOf(size_, pivot_, Layout()); }
+Rect TextLabel::LocalRect() { return LocalRectOf(size, pivot, Layout()); }
 
 Vec2 TextLabel::LayoutOrigin() {
   const TextLayout& layout = Layout();
-  const Rect r = LocalRectOf(size_, pivot_, layout);
-  // x: lines are aligned inside boxWidth; place that box in the rectangle by the alignment.
+  const Rect r = LocalRectOf(size, pivot, layout);
+  // Lines are aligned inside boxWidth; the box sits in the rectangle by the same alignment.
   float x = r.x;
   const float spare = r.width - layout.boxWidth;
-  if (style_.align == HorizontalAlign::Center) x += spare * 0.5f;
-  else if (style_.align == HorizontalAlign::Right) x += spare;
-  const float top = r.y + r.height;  // y up
-  float y = top;
+  if (alignment == HorizontalAlign::Center) x += spare * 0.5f;
+  else if (alignment == HorizontalAlign::Right) x += spare;
+  float y = r.y + r.height;  // top, y up
   const float spareY = r.height - layout.height;
-  if (verticalAlign_ == VerticalAlign::Middle) y -= spareY * 0.5f;
-  else if (verticalAlign_ == VerticalAlign::Bottom) y -= spareY;
+  if (verticalAlignment == VerticalAlign::Middle) y -= spareY * 0.5f;
+  else if (verticalAlignment == VerticalAlign::Bottom) y -= spareY;
   return {x, y};
+}
+
+void TextLabel::Draw(DrawContext& ctx) {
+  if (text.empty() || !gameObject() || visibleCharacters == 0) return;
+  const float alpha = color.a * ctx.alpha;
+  if (alpha <= 0.002f) return;
+  const TextLayout& layout = Layout();
+  const Vec2 o = LayoutOrigin();
+  const Transform* t = transform();
+  // Text units run right and down from the layout origin; map three points to the screen.
+  const Vec2 s0 = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x, o.y, 0}).xy());
+  const Vec2 sx = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x + 1, o.y, 0}).xy());
+  const Vec2 sy = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x, o.y - 1, 0}).xy());
+  TextDrawParams p;
+  p.origin = s0;
+  p.unitX = sx - s0;
+  p.unitY = sy - s0;
+  p.color = color.WithAlpha(alpha);
+  p.visibleCharacters = visibleCharacters;
+  p.effects = animations;
+  p.time = Time::UnscaledTime();
+  DrawTextLayout(ctx.sdl, layout, p, &ctx.drawCalls);
+}
+
+Rect TextLabel::Bounds() const {
+  if (!gameObject() || !layout_) return {};
+  // Bounds of the rectangle as last laid out (Draw keeps it current).
+  const Rect r = LocalRectOf(size, pivot, *layout_);
+  const Transform* tr = transform();
+  float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+  for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
+                 Vec2{r.x + r.width, r.y + r.height}}) {
+    const Vec2 w = tr->TransformPoint(Vec3{c.x, c.y, 0}).xy();
+    minX = std::min(minX, w.x);
+    maxX = std::max(maxX, w.x);
+    minY = std::min(minY, w.y);
+    maxY = std::max(maxY, w.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
 }
 
 }  // namespace engine

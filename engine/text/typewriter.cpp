@@ -20,12 +20,12 @@ TextLabel* Typewriter::label() {
 }
 
 void Typewriter::Awake() {
-  if (TextLabel* l = label()) l->SetAnimationsEnabled(animationsEnabled_);
+  if (TextLabel* l = label()) l->animations = animations;
 }
 
 void Typewriter::SetAnimationsEnabled(bool on) {
-  animationsEnabled_ = on;
-  if (TextLabel* l = label()) l->SetAnimationsEnabled(on);
+  animations = on;
+  if (TextLabel* l = label()) l->animations = on;
 }
 
 void Typewriter::Type(std::string text, float delay) {
@@ -36,8 +36,8 @@ void Typewriter::Type(std::string text, float delay) {
     return;
   }
   l->SetText(std::move(text));
-  l->SetAnimationsEnabled(animationsEnabled_);
-  chars_ = ParseRichText(l->text(), l->richText(), "Typewriter").Plain();
+  l->animations = animations;
+  chars_ = ParseRichText(l->text, l->richText, "Typewriter").Plain();
   total_ = static_cast<int>(chars_.size());
   ++generation_;
   printed_ = 0;
@@ -45,14 +45,14 @@ void Typewriter::Type(std::string text, float delay) {
   delay_ = delay;
   startFrame_ = Time::FrameCount();
   typing_ = true;
-  l->SetVisibleCharacters(0);
+  l->visibleCharacters = 0;
   if (delay <= 0 || total_ == 0) PrintUpTo(total_);
 }
 
 void Typewriter::Skip() {
   if (!typing_) return;
   printed_ = total_;
-  if (TextLabel* l = label()) l->SetVisibleCharacters(-1);
+  if (TextLabel* l = label()) l->visibleCharacters = -1;
   Finish();
 }
 
@@ -69,11 +69,11 @@ void Typewriter::PrintUpTo(int count) {
   const std::uint64_t generation = generation_;
   while (typing_ && generation == generation_ && printed_ < count) {
     const int index = printed_++;
-    if (TextLabel* l = label()) l->SetVisibleCharacters(printed_);
+    if (TextLabel* l = label()) l->visibleCharacters = printed_;
     onCharacterPrinted.Raise(chars_[static_cast<std::size_t>(index)], index);
   }
   if (typing_ && generation == generation_ && printed_ >= total_) {
-    if (TextLabel* l = label()) l->SetVisibleCharacters(-1);
+    if (TextLabel* l = label()) l->visibleCharacters = -1;
     Finish();
   }
 }

@@ -22,6 +22,9 @@ class TextLabel;
 
 class Typewriter : public Component {
  public:
+  // Scene field: inline wave and shake on the label (handed to it in Awake and by every Type).
+  bool animations = true;
+
   void Awake() override;
   void Update() override;
 
@@ -31,7 +34,7 @@ class Typewriter : public Component {
 
   // Inline wave and shake on the label; off draws them still.
   void SetAnimationsEnabled(bool on);
-  bool AnimationsEnabled() const { return animationsEnabled_; }
+  bool AnimationsEnabled() const { return animations; }
 
   int printedCharacters() const { return printed_; }
   int totalCharacters() const { return total_; }
@@ -56,7 +59,6 @@ class Typewriter : public Component {
   int printed_ = 0;
   int total_ = 0;
   bool typing_ = false;
-  bool animationsEnabled_ = true;
 };
 
 }  // namespace engine

@@ -71,7 +71,7 @@ class LabelTest : public enginetest::EngineTest {};
 TEST_F(LabelTest, RealFontMeasuresChineseAndBubblesFitTheirText) {
   ASSERT_TRUE(FontLibrary::Get().Available()) << "Noto Sans CJK missing: install fonts-noto-cjk or set FENNOW_FONT";
   auto* label = GameObject::Create("Label")->AddComponent<TextLabel>();
-  label->SetFontSize(28);
+  label->fontSize = 28;
   label->SetText("你好，芬诺！今天想喝一杯什么样的茶呢？");  // 19 full-width characters
   const Vec2 one = label->PreferredSize();
   EXPECT_NEAR(one.x, 19 * 28, 2);
@@ -79,8 +79,8 @@ TEST_F(LabelTest, RealFontMeasuresChineseAndBubblesFitTheirText) {
   EXPECT_LE(wrapped.x, 28 * 8 + 0.5f);
   EXPECT_NEAR(wrapped.y, 3 * FontLibrary::Get().LineMetrics({28, false}).height, 1);
   // The label's own layout follows its rectangle and wrap switch.
-  label->SetSize({28 * 8, 0});
-  label->SetWrap(true);
+  label->size = {28 * 8, 0};
+  label->wrap = true;
   EXPECT_EQ(label->Layout().lines.size(), 3u);
   const Rect r = label->LocalRect();
   EXPECT_FLOAT_EQ(r.width, 28 * 8);
@@ -90,16 +90,17 @@ TEST_F(LabelTest, RealFontMeasuresChineseAndBubblesFitTheirText) {
 TEST_F(LabelTest, UnchangedTextIsNeitherLaidOutNorRasterisedAgain) {
   ASSERT_TRUE(FontLibrary::Get().Available());
   auto* label = GameObject::Create("Label")->AddComponent<TextLabel>();
-  label->SetText("<b>欢迎</b>来到茶馆，请坐。");
+  label->text = "<b>欢迎</b>来到茶馆，请坐。";
   const TextLayout* first = &label->Layout();
   PrepareTextLayout(*first, 1.0f);
   const auto rasterised = GlyphAtlas::Get().RasterCount();
   const auto layouts = TextLayoutCache::Shared().Layouts();
   for (int frame = 0; frame < 5; ++frame) {
-    label->SetText("<b>欢迎</b>来到茶馆，请坐。");  // same text again: no change
+    label->text = "<b>欢迎</b>来到茶馆，请坐。";  // same text again: no change
     PrepareTextLayout(label->Layout(), 1.0f);
   }
   EXPECT_EQ(&label->Layout(), first);
+  EXPECT_EQ(label->layoutBuilds(), 1u);
   EXPECT_EQ(GlyphAtlas::Get().RasterCount(), rasterised);
   EXPECT_EQ(TextLayoutCache::Shared().Layouts(), layouts);
   // A new size rasterises again, once.

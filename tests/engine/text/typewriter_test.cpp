@@ -66,14 +66,14 @@ TEST_P(TypewriterTable, PrintsOnTimeAndFinishesOnce) {
     if (finished && finishedAt < 0) finishedAt = static_cast<int>(f);
     if (finishedAt < 0) {
       EXPECT_TRUE(typer->IsTyping()) << "frame " << f;
-      EXPECT_EQ(label->visibleCharacters(), typer->printedCharacters());
+      EXPECT_EQ(label->visibleCharacters, typer->printedCharacters());
     }
   }
   EXPECT_EQ(got, c.perFrame) << c.text;
   EXPECT_EQ(finishedAt, c.finishedFrame) << c.text;
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(typer->IsTyping());
-  EXPECT_EQ(label->visibleCharacters(), -1);
+  EXPECT_EQ(label->visibleCharacters, -1);
   // Exactly the text's characters, in order, tags left out.
   EXPECT_EQ(printed, engine::ParseRichText(c.text).Plain());
   for (std::size_t i = 0; i < indices.size(); ++i) EXPECT_EQ(indices[i], static_cast<int>(i));
@@ -99,7 +99,7 @@ TEST_F(TypewriterTest, SkipShowsTheRestAndFinishesOnce) {
   typer->Skip();
   EXPECT_FALSE(typer->IsTyping());
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(label->visibleCharacters(), -1);
+  EXPECT_EQ(label->visibleCharacters, -1);
   EXPECT_EQ(printed.size(), 2u);  // skipped characters were not typed
   typer->Skip();
   for (int i = 0; i < 30; ++i) Step();
@@ -115,8 +115,8 @@ TEST_F(TypewriterTest, ClearedFinishListenersAreNotCalledAndRetypingRestarts) {
   ASSERT_EQ(printed.size(), 1u);
   // A new line while the old one types: the old one never finishes.
   typer->Type("五六", 0.05f);
-  EXPECT_EQ(label->text(), "五六");
-  EXPECT_EQ(label->visibleCharacters(), 0);
+  EXPECT_EQ(label->text, "五六");
+  EXPECT_EQ(label->visibleCharacters, 0);
   typer->onTextFinished.Clear();
   int afterClear = 0;
   typer->onTextFinished.Subscribe([&] { ++afterClear; });
@@ -138,7 +138,7 @@ TEST_F(TypewriterTest, ACharacterListenerMayStartTheNextText) {
   typer->Type("abcdef", 0.01f);
   Step();  // 'a' prints, then the switch: b.. must not print as part of the new text
   EXPECT_EQ(printed, U"a");
-  EXPECT_EQ(label->text(), "新");
+  EXPECT_EQ(label->text, "新");
   for (int i = 0; i < 5; ++i) Step();
   EXPECT_EQ(printed, U"a新");
   EXPECT_EQ(finished, 1);
@@ -147,9 +147,9 @@ TEST_F(TypewriterTest, ACharacterListenerMayStartTheNextText) {
 TEST_F(TypewriterTest, AnimationsSwitchReachesTheLabel) {
   typer->SetAnimationsEnabled(false);
   typer->Type("<wave>波</wave>", 0.05f);
-  EXPECT_FALSE(label->animationsEnabled());
+  EXPECT_FALSE(label->animations);
   typer->SetAnimationsEnabled(true);
-  EXPECT_TRUE(label->animationsEnabled());
+  EXPECT_TRUE(label->animations);
 }
 
 TEST_F(TypewriterTest, WithoutALabelTypingIsALoggedError) {
