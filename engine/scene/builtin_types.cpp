@@ -1,5 +1,6 @@
 #include "engine/scene/builtin_types.h"
 
+#include "engine/render/render_fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterSmokeTypes(reg);
+  RegisterRenderTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.
 }
 
