@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/input/action_map.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.
 
 }  // namespace
 
-InputSystem::InputSystem(Engine& engine) : engine_(engine) {
+InputSystem::InputSystem(Engine& engine) : engine_(engine), actions_(std::make_unique<ActionMap>()) {
   latchHook_ = engine_.AddHook(FrameStage::PollInput, [this] { Latch(); }, kLatchOrder);
   actionHook_ = engine_.AddHook(FrameStage::InputUpdate, [this] { UpdateActions(); }, kActionOrder);
 }
@@ -189,8 +190,30 @@ void InputSystem::Latch() {
   mouse_.Latch();
   pointers_.Latch();
   gamepads_.Latch();
+  actions_->LatchInjected();
 }
 
-void InputSystem::UpdateActions() {}
+void InputSystem::UpdateActions() { actions().Update(keyboard_, gamepads_); }
+
+ActionMap& InputSystem::actions() {
+  if (!actionsLoaded_) {
+    actionsLoaded_ = true;
+    actions_->Load(Files::AssetPath("input/bindings.json"));
+  }
+  return *actions_;
+}
+
+bool InputSystem::LoadBindings(const std::string& path) {
+  actionsLoaded_ = true;
+  return actions_->Load(path);
+}
+
+bool InputSystem::LoadBindingsFromText(const std::string& json) {
+  actionsLoaded_ = true;
+  return actions_->LoadFromText(json);
+}
+
+void InputSystem::InjectAction(const std::string& action, bool down) { actions().InjectAction(action, down); }
+void InputSystem::InjectAxis(const std::string& action, float value) { actions().InjectAxis(action, value); }
 
 }  // namespace engine

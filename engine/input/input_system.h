@@ -25,6 +25,8 @@ union SDL_Event;
 
 namespace engine {
 
+class ActionMap;
+
 struct ScreenSize {
   int width = 1280;
   int height = 720;
@@ -64,6 +66,10 @@ class InputSystem {
   const Pointers& pointers() const { return pointers_; }
   const Gamepads& gamepads() const { return gamepads_; }
   Gamepads& gamepads() { return gamepads_; }
+  // The action map; the first call loads assets/input/bindings.json unless LoadBindings ran.
+  ActionMap& actions();
+  bool LoadBindings(const std::string& path);
+  bool LoadBindingsFromText(const std::string& json);
   // The action map (loads assets/input/bindings.json the first time it is asked for).
 
   // Synthetic input (scripts, tests): the same raw path as device events, latched at frame start.
@@ -72,6 +78,8 @@ class InputSystem {
   void InjectMouseButton(MouseButton button, bool down);
   void InjectTouch(int pointerId, Vec2 position, bool down);
   void InjectTouchMove(int pointerId, Vec2 position);
+  void InjectAction(const std::string& action, bool down);
+  void InjectAxis(const std::string& action, float value);
 
   // Frame step 1 end: latch every device. Public for tests that drive the system without frames.
   void Latch();
@@ -87,6 +95,8 @@ class InputSystem {
   Mouse mouse_;
   Pointers pointers_;
   Gamepads gamepads_;
+  std::unique_ptr<ActionMap> actions_;
+  bool actionsLoaded_ = false;
   ScreenSize screen_;
   struct Finger {
     long long fingerId;

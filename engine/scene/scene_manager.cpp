@@ -1,27 +1,154 @@
 #include "engine/scene/scene_manager.h"
 
+#include <future>
+
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/object/world.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/asset_names.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loader.h"
 
 namespace engine {
 
+namespace {
+struct Parsed {
+  std::shared_ptr<const SceneFile> file;
+  std::string error;
+};
+
+Parsed ParseScene(const std::string& name) {
+  Parsed p;
+  p.file = SceneFile::Read(SceneFilePath(name), "assets/" + SceneDisplayPath(name), &p.error);
+  return p;
+}
+}  // namespace
+
+struct SceneManager::Pending {
+  std::string name;
+  SceneLoadHandle op;
+  std::shared_ptr<const SceneFile> file;
+  std::future<Parsed> parsing;  // async loads
+};
+
 SceneManager::SceneManager() { current_ = this; }
+
 SceneManager::~SceneManager() {
+  pending_.reset();  // waits for a parse still running
   if (current_ == this) current_ = nullptr;
 }
+
 SceneManager& SceneManager::Get() { return *current_; }
 
+bool SceneManager::SceneExists(const std::string& name) {
+  return IsValidSceneName(name) && Files::Exists(SceneFilePath(name));
+}
+
+bool SceneManager::CheckName(const std::string& name, std::string* error) const {
+  if (!IsValidSceneName(name)) {
+    *error = "'" + name + "' is not a scene name (no folders, no '..')";
+    return false;
+  }
+  if (!Files::Exists(SceneFilePath(name))) {
+    *error = "no scene named '" + name + "' (assets/" + SceneDisplayPath(name) + " does not exist)";
+    return false;
+  }
+  return true;
+}
+
+void SceneManager::Replace(std::unique_ptr<Pending> next) {
+  if (pending_) {
+    if (pending_->parsing.valid()) pending_->parsing.wait();
+    pending_->op->failed = true;
+    pending_->op->error = "replaced by a later load of '" + next->name + "'";
+    Log::Warning("[SceneManager] the load of '" + pending_->name + "' is " + pending_->op->error);
+  }
+  pending_ = std::move(next);
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
-  Log::Error("[SceneManager] scene loading is not built yet: " + name);
-  return false;
+  std::string error;
+  if (!CheckName(name, &error)) {
+    Log::Error("[SceneManager] " + error);
+    return false;
+  }
+  Parsed parsed = ParseScene(name);
+  if (!parsed.file) {
+    Log::Error("[SceneManager] cannot load scene '" + name + "': " + parsed.error);
+    return false;
+  }
+  auto p = std::make_unique<Pending>();
+  p->name = name;
+  p->op = std::make_shared<SceneLoadOperation>();
+  p->op->sceneName = name;
+  p->op->progress = 0.9f;
+  p->file = std::move(parsed.file);
+  Replace(std::move(p));
+  return true;
 }
 
 SceneLoadHandle SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<SceneLoadOperation>();
   op->sceneName = name;
-  op->failed = !LoadScene(name);
+  std::string error;
+  if (!CheckName(name, &error)) {
+    Log::Error("[SceneManager] " + error);
+    op->failed = true;
+    op->error = error;
+    return op;
+  }
+  auto p = std::make_unique<Pending>();
+  p->name = name;
+  p->op = op;
+  p->parsing = std::async(std::launch::async, ParseScene, name);
+  Replace(std::move(p));
   return op;
 }
 
-void SceneManager::FinishPendingSwitch() {}
+void SceneManager::FinishPendingSwitch() {
+  if (!pending_) return;
+  std::unique_ptr<Pending> p = std::move(pending_);
+  SceneLoadOperation& op = *p->op;
+  auto fail = [&](const std::string& why) {
+    op.failed = true;
+    op.error = why;
+    if (auto* sched = RoutineScheduler::TryGet()) sched->ResumeLoadWaiters();
+  };
+
+  if (p->parsing.valid()) {
+    Parsed parsed = p->parsing.get();
+    if (!parsed.file) {
+      Log::Error("[SceneManager] cannot load scene '" + p->name + "': " + parsed.error);
+      return fail(parsed.error);
+    }
+    p->file = std::move(parsed.file);
+    op.progress = 0.9f;
+  }
+
+  std::vector<std::string> errors;
+  std::unique_ptr<Blueprint> bp = Blueprint::PrepareScene(*p->file, errors);
+  if (!bp) {
+    Log::Error("[SceneManager] cannot load scene '" + p->name + "', nothing changed:");
+    for (const std::string& e : errors) Log::Error("[SceneManager]   " + e);
+    return fail(errors.empty() ? std::string("cannot load") : errors.front());
+  }
+
+  World& world = World::Get();
+  world.DestroyScene(world.activeScene());
+  // New roots go into the new scene: make it active before creating them.
+  world.SetActiveScene(world.NewSceneId());
+  world.BeginBatch();
+  bp->Commit(nullptr);
+  world.EndBatch();
+
+  const std::string previous = activeName_;
+  activeName_ = p->name;
+  op.progress = 1;
+  op.isDone = true;
+  Log::Info("[SceneManager] scene '" + activeName_ + "' loaded (" + std::to_string(bp->ObjectCount()) + " objects)");
+  activeSceneChanged.Raise(previous, activeName_);
+  if (auto* sched = RoutineScheduler::TryGet()) sched->ResumeLoadWaiters();
+}
 
 }  // namespace engine

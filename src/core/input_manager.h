@@ -1,0 +1,11 @@
+#pragma once
+// InputManager: action-based input, one of the services on the game-manager object.
+// Only the type is here so far; its behaviour comes with the input and transition work.
+
+#include "engine/object/component.h"
+
+namespace fennow::GameManagement {
+
+class InputManager : public engine::Component {};
+
+}  // namespace fennow::GameManagement
