@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,8 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/input/script.h"
+#include "engine/input/script_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_manager.h"
 #include "src/game.h"
@@ -46,6 +49,17 @@ int RunGame(const RunOptions& options) {
   Engine engine(config);
   RegisterGameTypes();
 
+  // A script is checked whole before anything runs: a bad line ends the run here.
+  Script script;
+  if (!options.script.empty()) {
+    ScriptParseResult parsed = LoadScript(options.script, &InputSystem::Get().actions());
+    if (!parsed.ok()) {
+      for (const std::string& e : parsed.errors) Log::Error("[Script] " + e);
+      return kExitBadScript;
+    }
+    script = std::move(parsed.script);
+  }
+
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
   auto platform = CreatePlatform(platformOptions);
@@ -64,14 +78,31 @@ int RunGame(const RunOptions& options) {
   StateReport::Set("scene", [](nlohmann::json& j) { j = SceneManager::Get().ActiveSceneName(); });
   StateReport::Set("frame", [](nlohmann::json& j) { j = Time::FrameCount(); });
 
+  std::unique_ptr<ScriptRunner> runner;
+  if (!options.script.empty()) {
+    runner = std::make_unique<ScriptRunner>(engine, std::move(script));
+    runner->SetScreenshotHandler(
+        [&platform](const std::string& path, std::string* why) { return platform->SaveScreenshot(path, why); });
+  }
+
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   int status = 0;
   if (!SceneManager::Get().LoadScene(scene)) {
     status = 2;
   } else {
+    // A script runs the game until it ends (or --frames, whichever comes first).
     int frames = options.frames;
-    if (frames < 0 && options.headless) frames = 1;
-    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) engine.RunFrame();
+    if (frames < 0 && options.headless && !runner) frames = 1;
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+      engine.RunFrame();
+      if (runner && runner->Finished()) break;
+    }
+    if (runner && runner->Failed()) {
+      status = kExitScriptFailed;
+    } else if (runner && !runner->Finished()) {
+      Log::Warning("[Script] the run ended at line " + std::to_string(runner->CurrentLine()) +
+                   ", before the script did");
+    }
   }
 
   if (status == 0 && !options.screenshot.empty() && !platform->SaveScreenshot(options.screenshot, &error)) {
@@ -86,6 +117,7 @@ int RunGame(const RunOptions& options) {
     }
   }
   StateReport::Clear();
+  runner.reset();
   AudioSystem::Close();
   platform->Close();
   return status;

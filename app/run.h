@@ -7,6 +7,12 @@ namespace fennow {
 
 inline constexpr const char* kFirstScene = "Splash";
 
+// Exit statuses besides 0 (the run went as asked): 2 the platform or the first scene failed,
+// 3 a screenshot or the state file could not be written, 4 a script step failed (a wait timed
+// out, for one), 5 the script has bad lines, 64 a bad command line.
+inline constexpr int kExitScriptFailed = 4;
+inline constexpr int kExitBadScript = 5;
+
 // Returns the process exit status: 0 when the run went as asked.
 int RunGame(const RunOptions& options);
 

@@ -2,7 +2,9 @@
 // Base of everything that lives on a GameObject. The engine calls the lifecycle hooks in the
 // frame order of the engine (see engine.h); a destroyed component never hears from it again.
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/object/handle.h"
 
@@ -15,6 +17,15 @@ struct Collision2D;
 struct PointerEventData;
 class Routine;
 class RoutineHandle;
+
+// Which per-frame hooks a component type overrides. The frame passes visit only the components
+// that have the hook, so a scene full of Update-only components pays nothing for the others.
+enum ComponentHooks : std::uint8_t {
+  kHookFixedUpdate = 1,
+  kHookUpdate = 2,
+  kHookLateUpdate = 4,
+  kAllHooks = 7,
+};
 
 class Component {
  public:
@@ -53,6 +64,15 @@ class Component {
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
 
+  // The hooks type T overrides, worked out at compile time (a hook it declares privately counts
+  // as overridden). AddComponent<T> records it; components attached without their type keep
+  // kAllHooks unless the maker calls SetFrameHooks(Component::FrameHooksOf<T>()).
+  template <typename T>
+  static constexpr std::uint8_t FrameHooksOf();
+  std::uint8_t frameHooks() const { return frameHooks_; }
+  // Only before the component is added to an object.
+  void SetFrameHooks(std::uint8_t hooks) { if (!gameObject_) frameHooks_ = hooks; }
+
   // Physics hooks (fixed step).
   virtual void OnTriggerEnter2D(Collider2D&) {}
   virtual void OnTriggerStay2D(Collider2D&) {}
@@ -82,9 +102,31 @@ class Component {
   bool destroyed_ = false;
   bool destroyCallbacksRun_ = false;
   bool inStartQueue_ = false;
+  std::uint8_t frameHooks_ = kAllHooks;
   friend void SetComponentTypeName(Component&, const std::string*);
 };
 
 void SetComponentTypeName(Component& c, const std::string* name);
+
+namespace component_detail {
+// True unless T's hook is, accessibly, still Component's own.
+template <typename T>
+constexpr bool OverridesFixedUpdate =
+    !requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+template <typename T>
+constexpr bool OverridesUpdate =
+    !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+template <typename T>
+constexpr bool OverridesLateUpdate =
+    !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+}  // namespace component_detail
+
+template <typename T>
+constexpr std::uint8_t Component::FrameHooksOf() {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<std::uint8_t>((component_detail::OverridesFixedUpdate<T> ? kHookFixedUpdate : 0) |
+                                   (component_detail::OverridesUpdate<T> ? kHookUpdate : 0) |
+                                   (component_detail::OverridesLateUpdate<T> ? kHookLateUpdate : 0));
+}
 
 }  // namespace engine

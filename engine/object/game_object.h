@@ -45,6 +45,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->SetFrameHooks(Component::FrameHooksOf<T>());
     T* raw = c.get();
     AttachComponent(std::move(c));
     return raw;

@@ -57,6 +57,9 @@ void World::OnObjectCreated(GameObject* go, Transform* parent) {
 
 void World::OnComponentAdded(Component* c) {
   components_.push_back(c);
+  if (c->frameHooks_ & kHookFixedUpdate) fixedUpdaters_.push_back(c);
+  if (c->frameHooks_ & kHookUpdate) updaters_.push_back(c);
+  if (c->frameHooks_ & kHookLateUpdate) lateUpdaters_.push_back(c);
   GameObject* go = c->gameObject_;
   if (go->inBatch_ || !go->activeInHierarchy_) return;
   c->awoken_ = true;
@@ -271,7 +274,7 @@ void World::DestroyImmediate(GameObject* go) {
   if (!go->destroyed_) MarkDestroyed(go);
   RunDestroyCallbacks(go);
   std::erase(pendingObjects_, go);
-  std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+  EraseDestroyedComponents();
   std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
   Delete(go);
 }
@@ -354,7 +357,7 @@ void World::FlushDestroys() {
       if (c->awoken_) Invoke(c, &Component::OnDestroy, "OnDestroy");
     }
     for (GameObject* go : objects) RunDestroyCallbacks(go);
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    EraseDestroyedComponents();
     std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
     for (Component* c : comps) {
       GameObject* owner = c->gameObject_;
@@ -365,7 +368,7 @@ void World::FlushDestroys() {
     for (GameObject* go : objects) Delete(go);
   }
   if (componentsDirty_) {
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    EraseDestroyedComponents();
     std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
     componentsDirty_ = false;
   }
@@ -399,14 +402,22 @@ void ForEachRunning(std::vector<Component*>& list, F&& f) {
 }
 }  // namespace
 
+void World::EraseDestroyedComponents() {
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(fixedUpdaters_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+}
+
 void World::RunFixedUpdate() {
-  ForEachRunning(components_, [](Component* c) { Invoke(c, &Component::FixedUpdate, "FixedUpdate"); });
+  ForEachRunning(fixedUpdaters_, [](Component* c) { Invoke(c, &Component::FixedUpdate, "FixedUpdate"); });
 }
 void World::RunUpdate() {
-  ForEachRunning(components_, [](Component* c) { Invoke(c, &Component::Update, "Update"); });
+  ForEachRunning(updaters_, [](Component* c) { Invoke(c, &Component::Update, "Update"); });
 }
 void World::RunLateUpdate() {
-  ForEachRunning(components_, [](Component* c) { Invoke(c, &Component::LateUpdate, "LateUpdate"); });
+  ForEachRunning(lateUpdaters_, [](Component* c) { Invoke(c, &Component::LateUpdate, "LateUpdate"); });
 }
 
 }  // namespace engine

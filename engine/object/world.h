@@ -105,6 +105,9 @@ class World {
 
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; destroyed ones dropped on flush
+  // The same, narrowed to the components whose type has each per-frame hook.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  void EraseDestroyedComponents();
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> pendingObjects_;
   std::vector<Component*> pendingComponents_;

@@ -89,6 +89,7 @@ RoutineState* RoutineScheduler::Create(Component* owner, Routine::Handle h) {
   h.promise().state = state.get();
   RoutineState* raw = state.get();
   byId_[raw->id] = raw;
+  if (owner) ++liveByOwner_[owner];
   routines_.push_back(std::move(state));
   return raw;
 }
@@ -130,6 +131,10 @@ void RoutineScheduler::Resume(RoutineState* s) {
 void RoutineScheduler::Finish(RoutineState* s) {
   if (s->finished) return;
   s->finished = true;
+  if (s->owner) {
+    auto it = liveByOwner_.find(s->owner);
+    if (it != liveByOwner_.end() && --it->second <= 0) liveByOwner_.erase(it);
+  }
   s->predicate = nullptr;
   s->load.reset();
   if (!s->running && s->handle) {
@@ -159,7 +164,7 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 }
 
 void RoutineScheduler::StopOwner(const Component* owner) {
-  if (!owner) return;
+  if (!owner || !liveByOwner_.contains(owner)) return;
   for (auto& s : routines_)
     if (s->owner == owner && !s->finished) {
       s->stopped = true;

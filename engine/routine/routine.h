@@ -189,6 +189,8 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<RoutineState>> routines_;
   std::unordered_map<std::uint64_t, RoutineState*> byId_;
+  // Unfinished routines per owner, so stopping an owner without routines costs nothing.
+  std::unordered_map<const Component*, int> liveByOwner_;
   std::vector<RoutineState*> endOfFrame_;
   std::uint64_t nextId_ = 0;
   bool dirty_ = false;

@@ -11,7 +11,7 @@
 #include "engine/object/world.h"
 #include "engine/scene/asset_names.h"
 #include "engine/scene/data_reader.h"
-#include "engine/scene/layers.h"
+#include "engine/physics/layers.h"
 #include "engine/scene/load_context.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_file.h"
@@ -167,7 +167,7 @@ struct Blueprint::Builder {
         int layer = Layers::FromName(v.GetString());
         if (layer < 0) v.Error("unknown layer '" + std::string(v.GetString()) + "'");
         else node.layer = layer;
-      } else if (v.IsInteger() && v.GetInt() >= 0 && v.GetInt() < Layers::kCount) {
+      } else if (v.IsInteger() && v.GetInt() >= 0 && v.GetInt() < kLayerCount) {
         node.layer = static_cast<int>(v.GetInt());
       } else {
         v.TypeError("a layer name or a number from 0 to 31");

@@ -24,12 +24,33 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// Anything whose colour a tween can drive: a sprite renderer, a UI image, a text label...
+// Anything whose colour a tween can drive: a sprite renderer, a UI image, a text label... It
+// either has a public `Color color` field or the pair color() / SetColor(Color).
 template <typename T>
-concept HasColor = requires(T* t, Color c) {
+concept HasColorAccessors = requires(T* t, Color c) {
   { t->color() } -> std::convertible_to<Color>;
   t->SetColor(c);
 };
+template <typename T>
+concept HasColorField = requires(T* t) {
+  { t->color } -> std::convertible_to<Color>;
+  t->color = Color{};
+};
+template <typename T>
+concept HasColor = HasColorAccessors<T> || HasColorField<T>;
+
+namespace tween_detail {
+template <HasColor T>
+Color ColorOf(T* t) {
+  if constexpr (HasColorAccessors<T>) return Color(t->color());
+  else return Color(t->color);
+}
+template <HasColor T>
+void SetColorOf(T* t, Color c) {
+  if constexpr (HasColorAccessors<T>) t->SetColor(c);
+  else t->color = c;
+}
+}  // namespace tween_detail
 
 namespace Tweens {
 
@@ -110,8 +131,8 @@ int ActiveCount();
 template <HasColor T>
 TweenHandle Color(T* target, engine::Color to, float duration) {
   if (!target) return Color(nullptr, nullptr, to, duration);
-  TweenHandle h = Color([target] { return engine::Color(target->color()); },
-                        [target](engine::Color c) { target->SetColor(c); }, to, duration)
+  TweenHandle h = Color([target] { return tween_detail::ColorOf(target); },
+                        [target](engine::Color c) { tween_detail::SetColorOf(target, c); }, to, duration)
                       .SetTarget(target);
   if constexpr (std::is_base_of_v<Component, T>) h.SetLink(static_cast<const Component*>(target));
   return h;
@@ -120,8 +141,8 @@ TweenHandle Color(T* target, engine::Color to, float duration) {
 template <HasColor T>
 TweenHandle Fade(T* target, float alpha, float duration) {
   if (!target) return Fade(nullptr, nullptr, alpha, duration);
-  TweenHandle h = Fade([target] { return engine::Color(target->color()); },
-                       [target](engine::Color c) { target->SetColor(c); }, alpha, duration)
+  TweenHandle h = Fade([target] { return tween_detail::ColorOf(target); },
+                       [target](engine::Color c) { tween_detail::SetColorOf(target, c); }, alpha, duration)
                       .SetTarget(target);
   if constexpr (std::is_base_of_v<Component, T>) h.SetLink(static_cast<const Component*>(target));
   return h;

@@ -45,4 +45,9 @@ class Tint : public engine::Component {
   engine::Color color_ = engine::Color::White();
 };
 
+// The other shape: a public colour field, as the sprite renderer has.
+struct Swatch : engine::Component {
+  engine::Color color = engine::Color::Black();
+};
+
 }  // namespace enginetest

@@ -197,6 +197,11 @@ TEST_F(TweenTest, ColourAndAlphaOfAnythingWithAColour) {
   Seconds(0.25f);
   EXPECT_EQ(tint->color(), engine::Color(0, 0, 1, 0.75f)) << "a fade touches the alpha only";
   EXPECT_EQ(Tweens::CountByTarget(tint), 1);
+
+  auto* swatch = engine::GameObject::Create("W")->AddComponent<Swatch>();
+  Tweens::Fade(swatch, 0.5f, 1).SetEase(Ease::Linear);
+  Seconds(0.5f);
+  EXPECT_EQ(swatch->color, engine::Color(0, 0, 0, 0.75f));
 }
 
 TEST_F(TweenTest, ShakeReturnsToItsOrigin) {

@@ -1,0 +1,111 @@
+// One whole headless frame: 2,000 objects with 3 updating components each, 500 running tweens
+// and 500 waiting routines, at 1x, 4x and 16x those counts. The cost should grow linearly.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/object/world.h"
+#include "engine/routine/routine.h"
+#include "engine/tween/tweens.h"
+
+namespace {
+
+using namespace engine;
+
+// Three kinds of everyday per-frame work.
+class Spinner : public Component {
+ public:
+  void Update() override {
+    angle += 90.0f * Time::DeltaTime();
+    if (angle > 360) angle -= 360;
+  }
+  float angle = 0;
+};
+
+class Follower : public Component {
+ public:
+  void Update() override {
+    Vec3 p = transform()->localPosition();
+    p.x = mathf::MoveTowards(p.x, target, 2.0f * Time::DeltaTime());
+    transform()->SetLocalPosition(p);
+    if (p.x == target) target = -target;
+  }
+  float target = 1;
+};
+
+class Timer : public Component {
+ public:
+  void Update() override {
+    left -= Time::DeltaTime();
+    if (left <= 0) {
+      left += 1;
+      ++ticks;
+    }
+  }
+  float left = 1;
+  int ticks = 0;
+};
+
+// Routines that stay waiting: on a long time, on a predicate and on an endless tween.
+class Waiter : public Component {
+ public:
+  Routine WaitLong() {
+    for (;;) co_await WaitForSeconds(1000);
+  }
+  Routine WaitFlag() {
+    co_await WaitUntil([this] { return flag; });
+  }
+  Routine WaitTween(TweenHandle h) { co_await h; }
+  bool flag = false;
+};
+
+void BM_Frame(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  const int objects = 2000 * scale, tweens = 500 * scale, routines = 500 * scale;
+
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  Engine engine(config);
+
+  std::vector<GameObject*> all;
+  all.reserve(static_cast<std::size_t>(objects));
+  for (int i = 0; i < objects; ++i) {
+    auto* go = GameObject::Create("Thing");
+    go->transform()->SetPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
+    go->AddComponent<Spinner>();
+    go->AddComponent<Follower>();
+    go->AddComponent<Timer>();
+    all.push_back(go);
+  }
+  std::vector<TweenHandle> endless;
+  for (int i = 0; i < tweens; ++i) {
+    Transform* t = all[static_cast<std::size_t>(i)]->transform();
+    endless.push_back(Tweens::MoveY(t, t->position().y + 1, 0.5f + 0.001f * static_cast<float>(i % 100))
+                          .SetEase(Ease::InOutSine)
+                          .SetLoops(kInfiniteLoops, LoopType::Yoyo));
+  }
+  for (int i = 0; i < routines; ++i) {
+    auto* w = all[static_cast<std::size_t>(i)]->AddComponent<Waiter>();
+    switch (i % 3) {
+      case 0: w->StartRoutine(w->WaitLong()); break;
+      case 1: w->StartRoutine(w->WaitFlag()); break;
+      default: w->StartRoutine(w->WaitTween(endless[static_cast<std::size_t>(i)])); break;
+    }
+  }
+  engine.RunFrames(3);  // Starts done, everything settled
+
+  for (auto _ : state) engine.RunFrame();
+
+  state.SetComplexityN(scale);
+  state.counters["objects"] = objects;
+  state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
+  state.counters["routines"] = static_cast<double>(engine.routines().Count());
+}
+BENCHMARK(BM_Frame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+}  // namespace

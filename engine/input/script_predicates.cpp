@@ -1,0 +1,81 @@
+#include "engine/input/script_predicates.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& name) {
+  std::vector<std::string> words;
+  std::istringstream in(name);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+std::map<std::string, ScriptPredicateFactory>& Registry() {
+  static std::map<std::string, ScriptPredicateFactory> registry = [] {
+    std::map<std::string, ScriptPredicateFactory> r;
+    r["scene is"] = [](const std::vector<std::string>& args, std::string* error) -> ScriptPredicate {
+      if (args.size() != 1) {
+        *error = "wants: scene is NAME";
+        return {};
+      }
+      return [name = args[0]] {
+        Engine* engine = Engine::TryGet();
+        return engine && engine->scenes().ActiveSceneName() == name;
+      };
+    };
+    return r;
+  }();
+  return registry;
+}
+
+}  // namespace
+
+void ScriptPredicates::Register(const std::string& name, ScriptPredicateFactory factory) {
+  std::vector<std::string> words = SplitWords(name);
+  std::string key;
+  for (const std::string& w : words) key += (key.empty() ? "" : " ") + w;
+  Registry()[key] = std::move(factory);
+}
+
+void ScriptPredicates::Unregister(const std::string& name) { Registry().erase(name); }
+bool ScriptPredicates::Has(const std::string& name) { return Registry().contains(name); }
+
+std::vector<std::string> ScriptPredicates::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : Registry()) names.push_back(name);
+  return names;
+}
+
+ScriptPredicate ScriptPredicates::Build(const std::vector<std::string>& words, std::string* error) {
+  std::string err;
+  const ScriptPredicateFactory* best = nullptr;
+  std::size_t bestWords = 0;
+  std::string bestName;
+  for (const auto& [name, factory] : Registry()) {
+    std::vector<std::string> nameWords = SplitWords(name);
+    if (nameWords.size() > words.size() || nameWords.size() <= bestWords) continue;
+    if (!std::equal(nameWords.begin(), nameWords.end(), words.begin())) continue;
+    best = &factory;
+    bestWords = nameWords.size();
+    bestName = name;
+  }
+  if (!best) {
+    std::string known;
+    for (const std::string& n : Names()) known += (known.empty() ? "" : ", ") + n;
+    if (error) *error = "no condition of that name (known: " + known + ")";
+    return {};
+  }
+  std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(bestWords), words.end());
+  ScriptPredicate p = (*best)(args, &err);
+  if (!p && error) *error = err.empty() ? "bad arguments for '" + bestName + "'" : err;
+  return p;
+}
+
+}  // namespace engine
