@@ -1,10 +1,12 @@
 #include "engine/scene/builtin_types.h"
 
+#include "engine/anim/anim_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
+#include "engine/text/text_types.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterPhysicsTypes(reg);
   RegisterPathTypes(reg);
   RegisterAudioTypes(reg);
+  RegisterTextTypes(reg);
+  RegisterAnimTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.
 }
 
