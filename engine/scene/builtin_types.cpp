@@ -3,6 +3,7 @@
 #include "engine/anim/anim_types.h"
 #include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
 #include "engine/text/text_types.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterSmokeTypes(reg);
   RegisterPhysicsTypes(reg);
   RegisterPathTypes(reg);
+  RegisterRenderTypes(reg);
   RegisterTextTypes(reg);
   RegisterAnimTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.
