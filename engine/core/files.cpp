@@ -8,6 +8,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -128,6 +130,14 @@ void Files::SetAssetRoot(std::string root) { AssetRootSlot() = std::move(root); 
 
 const std::string& Files::DataDir() {
   std::string& dir = DataDirSlot();
+  if (dir.empty()) {
+    // The platform's per-user folder for the game; a home-relative one if it has none.
+    if (char* pref = SDL_GetPrefPath("", "fennow")) {
+      dir = pref;
+      SDL_free(pref);
+      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    }
+  }
   if (dir.empty()) {
     const char* home = std::getenv("HOME");
     dir = std::string(home && *home ? home : ".") + "/.local/share/fennow";

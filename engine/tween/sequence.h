@@ -12,7 +12,8 @@
 //
 // Tweens given to a sequence must not have started yet; from then on the sequence drives them
 // (control the sequence, not them). They start when the sequence reaches them, taking their
-// start values then, and keep those values when the sequence loops (Restart loops only).
+// start values then, and keep those values when the sequence loops (Restart loops only). They
+// stay active until the sequence itself ends.
 
 #include <functional>
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/tween_data.h"
@@ -40,6 +41,34 @@ void TweenHandle::Play() const {
   if (TweenData* t = Find(*this)) t->paused = false;
 }
 
+void TweenHandle::Rewind() const {
+  if (TweenData* t = Find(*this)) TweenManager::Get().Rewind(*t);
+}
+
+void TweenHandle::Restart() const {
+  if (TweenData* t = Find(*this)) {
+    TweenManager::Get().Rewind(*t);
+    t->paused = false;
+  }
+}
+
+TweenHandle TweenHandle::SetStartValue(float value) const {
+  if (TweenData* t = Find(*this)) TweenManager::Get().SetStart(*t, &value, 1, false);
+  return *this;
+}
+
+TweenHandle TweenHandle::SetStartValue(Vec3 value) const {
+  const float v[3] = {value.x, value.y, value.z};
+  if (TweenData* t = Find(*this)) TweenManager::Get().SetStart(*t, v, 3, false);
+  return *this;
+}
+
+TweenHandle TweenHandle::SetStartValue(Color value) const {
+  const float v[4] = {value.r, value.g, value.b, value.a};
+  if (TweenData* t = Find(*this)) TweenManager::Get().SetStart(*t, v, 4, true);
+  return *this;
+}
+
 float TweenHandle::Elapsed() const {
   TweenData* t = Find(*this);
   if (!t || !t->started) return 0;
@@ -68,6 +97,10 @@ TweenHandle TweenHandle::SetEase(std::string_view easeName) const { return SetEa
 TweenHandle TweenHandle::SetLoops(int loops, LoopType type) const {
   if (TweenData* t = Find(*this)) {
     t->loops = loops < 0 ? kInfiniteLoops : (loops == 0 ? 1 : loops);
+    if (t->kind == TweenKind::Sequence && type != LoopType::Restart) {
+      Log::Warning("[Sequence] Sequences loop by restarting only.");
+      type = LoopType::Restart;
+    }
     t->loopType = type;
   }
   return *this;

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/ease.h"
 
@@ -58,6 +59,10 @@ class TweenHandle {
   void Complete() const { Kill(true); }
   void Pause() const;
   void Play() const;
+  // Back to where it started (loops and delay too), keeping its start and end values; it stays
+  // paused or playing as it was. Restart rewinds and plays.
+  void Rewind() const;
+  void Restart() const;
 
   // Seconds played since the start (after the delay), across loops, and the length of one loop.
   // A speed-based tween knows its duration only once it has started (0 before).
@@ -77,6 +82,12 @@ class TweenHandle {
   TweenHandle SetRelative(bool relative = true) const;
   // Runs from the given value to the value the target has when the tween starts.
   TweenHandle From() const;
+  // Fixes the start value instead of reading it from the target when the tween starts (a
+  // running tween continues from here towards the same end). The float form is for tweens of
+  // one value, the colour form for colours (its alpha for fades).
+  TweenHandle SetStartValue(float value) const;
+  TweenHandle SetStartValue(Vec3 value) const;
+  TweenHandle SetStartValue(Color value) const;
   // Plays on unscaled (real) time, ignoring the time scale.
   TweenHandle SetUnscaledTime(bool unscaled = true) const;
   TweenHandle SetId(int id) const;

@@ -72,6 +72,8 @@ struct TweenData {
   float start[4] = {};
   float end[4] = {};
   float given[4] = {};         // the target value as asked for
+  float fixedStart[4] = {};    // SetStartValue before the start
+  bool hasFixedStart = false;
 
   Transform* transform = nullptr;
   ObjectId link{};             // destroyed -> dropped quietly

@@ -160,6 +160,9 @@ void TweenManager::Start(TweenData& t) {
       break;
   }
   t.dims = dims;
+  if (t.kind == TweenKind::Scale && std::isnan(t.given[2])) t.given[2] = t.relative ? 0 : current[2];
+  if (t.hasFixedStart)
+    for (int i = 0; i < dims; ++i) current[i] = t.fixedStart[i];
   for (int i = 0; i < dims; ++i) {
     float wanted = t.relative ? current[i] + t.given[i] : t.given[i];
     t.start[i] = t.from ? wanted : current[i];
@@ -387,6 +390,10 @@ void TweenManager::Finish(TweenData& t) {
 
 void TweenManager::Kill(TweenData& t, bool complete) {
   if (!t.alive) return;
+  if (t.link && !HandleTable::Resolve(t.link)) {
+    Remove(t, false);  // its target is gone: quietly, and never touch it again
+    return;
+  }
   if (complete && !t.completing) {
     Start(t);
     if (!t.alive) return;
@@ -414,8 +421,10 @@ void TweenManager::Remove(TweenData& t, bool runKill) {
   t.alive = false;
   ++t.generation;  // every handle to it goes inert now
   --live_;
-  for (SequenceEntry& e : t.entries)
-    if (e.child != 0 && slots_[e.child]->alive) Remove(*slots_[e.child], runKill);
+  for (std::size_t i = 0; i < t.entries.size(); ++i) {  // a kill callback may add entries
+    const std::uint32_t child = t.entries[i].child;
+    if (child != 0 && slots_[child]->alive) Remove(*slots_[child], runKill);
+  }
   if (runKill) Fire(t.onKill);
   // The slot itself is recycled at the next compaction, never while a callback may run.
   released_.push_back(t.self);
@@ -447,6 +456,29 @@ void TweenManager::Release(std::uint32_t index) {
   t.shakePoints = std::move(points);
   t.entries = std::move(entries);
   free_.push_back(index);
+}
+
+void TweenManager::Rewind(TweenData& t) {
+  if (!t.alive) return;
+  if (t.link && !HandleTable::Resolve(t.link)) return;  // dropped at the next update
+  t.completedLoops = 0;
+  t.position = 0;
+  t.delayElapsed = 0;
+  t.parked = false;
+  if (t.kind == TweenKind::Sequence) RewindChildren(t);
+  else if (t.started) Apply(t, 0);
+}
+
+void TweenManager::SetStart(TweenData& t, const float* values, int count, bool colour) {
+  // A fade takes a colour's alpha.
+  if (colour && t.kind == TweenKind::Alpha) values += 3, count = 1;
+  count = std::min(count, 4);
+  if (!t.started) {
+    for (int i = 0; i < count; ++i) t.fixedStart[i] = values[i];
+    t.hasFixedStart = true;
+    return;
+  }
+  for (int i = 0; i < std::min(count, t.dims); ++i) t.start[i] = values[i];
 }
 
 bool TweenManager::Matches(const TweenData& t, const TweenFilter& f) const {

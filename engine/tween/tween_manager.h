@@ -50,6 +50,8 @@ class TweenManager {
   TweenHandle HandleOf(std::uint32_t index) const;
   void Kill(TweenData& t, bool complete);
   void Start(TweenData& t);
+  void Rewind(TweenData& t);
+  void SetStart(TweenData& t, const float* values, int count, bool colour);
   // Sequences take their children over from the manager.
   bool Adopt(TweenData& sequence, TweenHandle child);
 

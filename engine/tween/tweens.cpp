@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -63,8 +64,8 @@ TweenHandle LocalMoveY(Transform* t, float to, float duration) {
 }
 
 TweenHandle Scale(Transform* t, float to, float duration) {
-  // Uniform in the plane; z keeps whatever it has.
-  return Scale(t, Vec3{to, to, t ? t->localScale().z : 1.0f}, duration);
+  // Uniform in the plane; z keeps what it has at the start.
+  return Scale(t, Vec3{to, to, std::numeric_limits<float>::quiet_NaN()}, duration);
 }
 TweenHandle Scale(Transform* t, Vec3 to, float duration) {
   return OnTransform(TweenKind::Scale, t, to, duration, "Scale");

@@ -437,3 +437,56 @@ TEST_F(TweenTest, MissingTargetsLogAndGiveEmptyHandles) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+using engine::Ease;
+using engine::LoopType;
+using engine::TweenHandle;
+namespace Tweens = engine::Tweens;
+
+// The pulse pattern: made paused, started from a chosen value, stopped by rewinding and pausing.
+TEST_F(TweenTest, PausedPulseWithAChosenStartRewindsToIt) {
+  auto* tint = engine::GameObject::Create("S")->AddComponent<Tint>();
+  TweenHandle pulse =
+      Tweens::Fade(tint, 1, 1).SetEase(Ease::Linear).SetLoops(engine::kInfiniteLoops, LoopType::Yoyo);
+  pulse.Pause();
+  tint->SetColor(engine::Color(1, 1, 1, 0.9f));
+  Seconds(1);
+  EXPECT_FLOAT_EQ(tint->color().a, 0.9f) << "paused from the start";
+  pulse.SetStartValue(engine::Color(1, 1, 1, 0.2f)).Play();
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(tint->color().a, 0.6f);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(tint->color().a, 0.6f) << "on its way back";
+  pulse.Rewind();
+  pulse.Pause();
+  EXPECT_FLOAT_EQ(tint->color().a, 0.2f);
+  EXPECT_EQ(pulse.CompletedLoops(), 0);
+  pulse.Play();
+  Seconds(0.25f);
+  EXPECT_FLOAT_EQ(tint->color().a, 0.4f);
+  EXPECT_TRUE(pulse.IsActive());
+}
+
+TEST_F(TweenTest, CompletingATweenWhoseTargetIsGoneTouchesNothing) {
+  engine::Transform* t = NewTransform();
+  TweenHandle h = Traced(Tweens::MoveX(t, 10, 1), "move");
+  engine::Destroy(t->gameObject());
+  engine::World::Get().FlushDestroys();  // the object's memory is gone now
+  h.Complete();
+  Tweens::CompleteByTarget(t);
+  EXPECT_FALSE(h.IsActive());
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(TweenTest, UniformScaleKeepsTheDepthItHasWhenItStarts) {
+  engine::Transform* t = NewTransform();
+  Tweens::Scale(t, 2, 1).SetDelay(0.5f);
+  t->SetLocalScale({1, 1, 5});
+  Seconds(1.5f);
+  EXPECT_EQ(t->localScale(), (engine::Vec3{2, 2, 5}));
+}
+
+}  // namespace
+}  // namespace enginetest
