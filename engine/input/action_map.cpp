@@ -86,7 +86,7 @@ void ActionMap::Reset() {
 }
 
 int ActionMap::ActionIndex(std::string_view name) const {
-  auto it = actionIndex_.find(std::string(name));
+  auto it = actionIndex_.find(name);
   return it == actionIndex_.end() ? -1 : it->second;
 }
 

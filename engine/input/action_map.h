@@ -135,7 +135,11 @@ class ActionMap {
   void Reset();
 
   std::vector<Action> actions_;
-  std::unordered_map<std::string, int> actionIndex_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> actionIndex_;
   std::vector<Binding> bindings_;
   std::vector<std::unique_ptr<InputPlayer>> players_;
   float deadzone_ = 0.2f;

@@ -54,12 +54,15 @@ bool Gamepads::OpenDevices(const std::string& mappingFile, std::string* error) {
 }
 
 void Gamepads::CloseDevices() {
+  // After the platform has shut down, its pads are gone already.
+  const bool live = devicesOpen_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
   for (Raw& r : raw_)
     if (r.device) {
-      SDL_GameControllerClose(static_cast<SDL_GameController*>(r.device));
+      if (live)
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(r.device));
       r.device = nullptr;
     }
-  if (devicesOpen_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  if (live) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   devicesOpen_ = false;
 }
 

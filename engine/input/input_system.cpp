@@ -193,6 +193,22 @@ void InputSystem::Latch() {
   actions_->LatchInjected();
 }
 
+bool InputSystem::PointerButton(MouseButton b) const {
+  return mouse_.Held(b) || (b == MouseButton::Left && pointers_.AnyHeld());
+}
+bool InputSystem::PointerButtonDown(MouseButton b) const {
+  return mouse_.Down(b) || (b == MouseButton::Left && pointers_.AnyDown());
+}
+bool InputSystem::PointerButtonUp(MouseButton b) const {
+  return mouse_.Up(b) || (b == MouseButton::Left && pointers_.AnyUp());
+}
+
+Vec2 InputSystem::PointerPosition() const {
+  for (auto it = pointers_.All().rbegin(); it != pointers_.All().rend(); ++it)
+    if (it->id != kMousePointerId && it->held) return it->position;
+  return mouse_.Position();
+}
+
 void InputSystem::UpdateActions() { actions().Update(keyboard_, gamepads_); }
 
 ActionMap& InputSystem::actions() {

@@ -66,6 +66,14 @@ class InputSystem {
   const Pointers& pointers() const { return pointers_; }
   const Gamepads& gamepads() const { return gamepads_; }
   Gamepads& gamepads() { return gamepads_; }
+  // The mouse buttons as the game asks for them on this mobile build: the left button also
+  // answers for any finger (a touch is a click); right and middle are the mouse's alone.
+  bool PointerButton(MouseButton button) const;
+  bool PointerButtonDown(MouseButton button) const;
+  bool PointerButtonUp(MouseButton button) const;
+  // Where the player points: the newest finger still touching, else the mouse.
+  Vec2 PointerPosition() const;
+
   // The action map; the first call loads assets/input/bindings.json unless LoadBindings ran.
   ActionMap& actions();
   bool LoadBindings(const std::string& path);

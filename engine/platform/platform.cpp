@@ -5,6 +5,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/pointer_router.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ bool InstallCommonHooks() {
   // Sprites the new scene does not use are freed once the old scene is gone.
   engine->scenes().activeSceneChanged.Subscribe(
       [](const std::string&, const std::string&) { SpriteCache::Sweep(); });
+  PointerRouter::Install();
   return true;
 }
 

@@ -14,7 +14,7 @@
 //   keyword RING_ON          shows only the ring segment clockwise from the top between
 //                            "_Arc1" and "_Arc2" degrees (0..360); nothing when _Arc2 <= _Arc1
 // The presets shipped with the engine data are "default", "highlight", "dimmed", "warning",
-// "outline_blink", "greyscale" and "ring".
+// "outline", "outline_blink", "greyscale" and "ring".
 
 #include <map>
 #include <set>

@@ -44,6 +44,7 @@ class SpriteRenderer : public Drawable {
   Rect Bounds() const override;  // world units
 
  private:
+  friend void RegisterRenderTypes(class ComponentRegistry& reg);
   std::shared_ptr<Sprite> sprite_;
   std::string spritePath_;
   Material material_;

@@ -1,8 +1,10 @@
 #include "engine/scene/builtin_types.h"
 
 #include "engine/anim/anim_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
+#include "engine/render/render_fields.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/smoke_spinner.h"
 #include "engine/text/text_types.h"
@@ -24,6 +26,8 @@ void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterSmokeTypes(reg);
   RegisterPhysicsTypes(reg);
   RegisterPathTypes(reg);
+  RegisterAudioTypes(reg);
+  RegisterRenderTypes(reg);
   RegisterTextTypes(reg);
   RegisterAnimTypes(reg);
   // Other engine modules add their Register<Module>Types(reg) calls here.

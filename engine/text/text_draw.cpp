@@ -72,10 +72,12 @@ int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextD
   const float invPage = 1.0f / static_cast<float>(GlyphAtlas::kPageSize);
   int quads = 0;
   for (const LaidGlyph& g : layout.glyphs) {
-    if (p.visibleCharacters >= 0 && g.charIndex >= p.visibleCharacters) continue;
+    // Hidden glyphs are rasterised too: a typing label then fills the atlas once, on its first
+    // frame, instead of changing (and re-uploading) a page with every new character.
     const FontKey raster = RasterFont(g, pixelScale);
     const AtlasGlyph ag = atlas.Glyph(g.c, raster);
     if (ag.page < 0) continue;
+    if (p.visibleCharacters >= 0 && g.charIndex >= p.visibleCharacters) continue;
     const float shown = static_cast<float>(g.font.size) * g.scale;
     const float k = shown / static_cast<float>(raster.size);  // text units per raster pixel
     Vec2 tl{g.x + ag.offsetX * k, g.baseline + ag.offsetY * k};

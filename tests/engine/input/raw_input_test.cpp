@@ -149,6 +149,22 @@ TEST_F(RawInputTest, FingersTakeTheSmallestFreeIdAndScaleToTheScreen) {
   EXPECT_EQ(input().pointers().HeldCount(), 2);
 }
 
+TEST_F(RawInputTest, AFingerAnswersForTheLeftButton) {
+  using engine::MouseButton;
+  input().SetScreenSize({100, 100});
+  Send(Finger(SDL_FINGERDOWN, 3, 0.25f, 0.75f));
+  Frame();
+  EXPECT_TRUE(input().PointerButtonDown(MouseButton::Left));
+  EXPECT_TRUE(input().PointerButton(MouseButton::Left));
+  EXPECT_FALSE(input().PointerButtonDown(MouseButton::Right));
+  EXPECT_FALSE(input().mouse().Down(MouseButton::Left));
+  EXPECT_EQ(input().PointerPosition(), Vec2(25, 75));
+  Send(Finger(SDL_FINGERUP, 3, 0.25f, 0.75f));
+  Frame();
+  EXPECT_TRUE(input().PointerButtonUp(MouseButton::Left));
+  EXPECT_FALSE(input().PointerButton(MouseButton::Left));
+}
+
 TEST_F(RawInputTest, TapShorterThanAFrameIsDownAndUp) {
   Send(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
   Send(Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
