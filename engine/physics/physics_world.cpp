@@ -227,24 +227,24 @@ void PhysicsWorld::Step(float dt) {
   sweep_.clear();
   for (Collider2D* c : active_) {
     const Aabb& b = c->bounds();
-    sweep_.push_back({b.min.x, b.max.x, c});
+    sweep_.push_back({b.min.x, b.max.x, b.min.y, b.max.y, c});
   }
   std::sort(sweep_.begin(), sweep_.end(),
             [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; });
   for (std::size_t i = 0; i < sweep_.size(); ++i) {
-    Collider2D* a = sweep_[i].c;
-    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= sweep_[i].maxX; ++j) {
-      Collider2D* b = sweep_[j].c;
+    const SweepEntry& ea = sweep_[i];
+    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= ea.maxX; ++j) {
+      const SweepEntry& eb = sweep_[j];
+      if (ea.minY > eb.maxY || eb.minY > ea.maxY) continue;
+      Collider2D* a = ea.c;
+      Collider2D* b = eb.c;
       if (a->gameObject() == b->gameObject()) continue;
       if (a->body_ && a->body_ == b->body_) continue;
       const bool trigger = a->isTrigger || b->isTrigger;
       if (!trigger && !a->body_ && !b->body_) continue;
       if (!LayersCollide(a->layer(), b->layer())) continue;
-      const Aabb& ba = a->bounds();
-      const Aabb& bb = b->bounds();
-      if (ba.min.y > bb.max.y || bb.min.y > ba.max.y) continue;
       Manifold m;
-      if (Overlap(a->worldShape(), b->worldShape(), trigger ? nullptr : &m)) Touch(a, b, trigger, m);
+      if (Overlap(a->world_, b->world_, trigger ? nullptr : &m)) Touch(a, b, trigger, m);
     }
   }
 

@@ -107,7 +107,7 @@ class PhysicsWorld : public EngineService {
 
   // Scratch reused by every step.
   struct SweepEntry {
-    float minX, maxX;
+    float minX, maxX, minY, maxY;
     Collider2D* c;
   };
   std::vector<Collider2D*> active_;
