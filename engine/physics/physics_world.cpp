@@ -418,7 +418,37 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
   return QueryShape(s, mask);
 }
 
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   LayerMask mask) {
+  std::vector<RaycastHit2D> hits;
+  const Vec2 d = direction.Normalized();
+  if (d.SqrLength() == 0 || !(distance >= 0)) return hits;
+  for (Collider2D* c : colliders_) {
+    if (!c->isActiveAndEnabled() || !(mask & Layers::Bit(c->layer()))) continue;
+    RaycastHit2D h;
+    if (RayCast(c->worldShape(), origin, d, distance, &h.distance, &h.normal)) {
+      h.collider = c;
+      h.point = origin + d * h.distance;
+      hits.push_back(h);
+    }
+  }
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->serial() > b.collider->serial();
+  });
+  return hits;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  auto hits = RaycastAll(origin, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
 namespace Physics2D {
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  PhysicsWorld* w = PhysicsWorld::Current();
+  return w ? w->Raycast(origin, direction, distance, mask) : RaycastHit2D{};
+}
 Collider2D* OverlapPoint(Vec2 point, LayerMask mask) {
   PhysicsWorld* w = PhysicsWorld::Current();
   return w ? w->OverlapPoint(point, mask) : nullptr;

@@ -34,6 +34,14 @@ namespace engine {
 class Collider2D;
 class Rigidbody2D;
 
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vec2 point;
+  Vec2 normal;
+  float distance = 0;
+  explicit operator bool() const { return collider != nullptr; }
+};
+
 class PhysicsWorld : public EngineService {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -54,6 +62,11 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
   std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
                                          LayerMask mask = kAllLayers);
+  // The first collider along a ray (direction need not be unit length; zero hits nothing), and
+  // every one it meets, nearest first. Triggers count.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
+  std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e30f,
+                                       LayerMask mask = kAllLayers);
   // Higher is drawn on top. The render layer may install its sorting order here.
   void SetDrawOrderKey(std::function<float(const Collider2D&)> key) { drawOrder_ = std::move(key); }
 
@@ -122,6 +135,7 @@ std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask = kAllLayers
 std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
 std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
                                        LayerMask mask = kAllLayers);
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
 }  // namespace Physics2D
 
 }  // namespace engine
