@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 
@@ -358,18 +359,33 @@ void PhysicsWorld::Dispatch(const Event& e) {
 // ---- queries ----
 
 std::vector<Collider2D*> PhysicsWorld::SortTopFirst(std::vector<Collider2D*> hits) const {
-  auto key = [this](const Collider2D* c) {
-    if (drawOrder_) return drawOrder_(*c);
-    return -c->transform()->position().z;
+  if (hits.size() < 2) return hits;
+  struct Keyed {
+    float custom;
+    int layer, order;
+    float nearness;
+    Collider2D* c;
   };
-  std::vector<std::pair<float, Collider2D*>> keyed;
+  std::vector<Keyed> keyed;
   keyed.reserve(hits.size());
-  for (Collider2D* c : hits) keyed.push_back({key(c), c});
-  std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
-    if (x.first != y.first) return x.first > y.first;
-    return x.second->serial() > y.second->serial();
+  for (Collider2D* c : hits) {
+    Keyed k{0, 0, 0, -c->transform()->position().z, c};
+    if (drawOrder_) {
+      k.custom = drawOrder_(*c);
+    } else if (Drawable* d = c->gameObject()->GetComponentInChildren<Drawable>()) {
+      k.layer = d->sortingLayerIndex();
+      k.order = d->sortingOrder;
+    }
+    keyed.push_back(k);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    if (x.custom != y.custom) return x.custom > y.custom;
+    if (x.layer != y.layer) return x.layer > y.layer;
+    if (x.order != y.order) return x.order > y.order;
+    if (x.nearness != y.nearness) return x.nearness > y.nearness;
+    return x.c->serial() > y.c->serial();
   });
-  for (std::size_t i = 0; i < keyed.size(); ++i) hits[i] = keyed[i].second;
+  for (std::size_t i = 0; i < keyed.size(); ++i) hits[i] = keyed[i].c;
   return hits;
 }
 

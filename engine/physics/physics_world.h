@@ -15,9 +15,11 @@
 // Callbacks go to every live component of the collider's object (and of its body's object when
 // that is another one), enabled or not, but never to a destroyed component or an inactive object.
 //
-// Point and overlap queries see triggers and solids. "Topmost" is decided by a draw-order key
-// (higher is on top; by default the negated world z of the collider's object, so nearer the
-// camera wins), then by creation order (the later collider wins).
+// Point and overlap queries see triggers and solids. "Topmost" is what is drawn on top: by the
+// sorting layer, then the sorting order of the first Drawable on the collider's object or its
+// children (a collider without one counts as layer 0, order 0), then the nearer to the camera
+// (smaller world z), then the later created collider. A key installed with SetDrawOrderKey is
+// compared before all of these.
 
 #include <cstdint>
 #include <functional>
@@ -67,7 +69,7 @@ class PhysicsWorld : public EngineService {
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e30f,
                                        LayerMask mask = kAllLayers);
-  // Higher is drawn on top. The render layer may install its sorting order here.
+  // Higher is on top; compared before the sorting layer and order.
   void SetDrawOrderKey(std::function<float(const Collider2D&)> key) { drawOrder_ = std::move(key); }
 
   // One fixed step of dt seconds (the engine calls it; tests and benches may too).

@@ -148,3 +148,21 @@ TEST_F(QueryTest, RaysHitTheNearestSurface) {
 
 }  // namespace
 }  // namespace enginetest
+
+#include "engine/render/sprite_renderer.h"
+
+namespace enginetest {
+namespace {
+
+TEST_F(QueryTest, SortingOrderOfTheSpriteDecidesTheTop) {
+  auto* low = Make("Low", {0, 0});
+  auto* high = Make("High", {0, 0});
+  auto* plain = Make("Plain", {0, 0});  // no sprite: order 0, created last
+  low->gameObject()->AddComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+  auto* child = engine::GameObject::Create("Art", high->transform());
+  child->AddComponent<engine::SpriteRenderer>()->sortingOrder = 5;  // the sprite on a child counts
+  EXPECT_EQ(engine::Physics2D::OverlapPointAll({0, 0}), (std::vector<Collider2D*>{high, low, plain}));
+}
+
+}  // namespace
+}  // namespace enginetest
