@@ -176,6 +176,10 @@ void World::DestroyScene(SceneId scene) {
   for (GameObject* go : doomed)
     if (!go->destroyed_) MarkDestroyed(go);
   for (GameObject* go : doomed) RunDestroyCallbacks(go);
+  // Free them with the frame's other destroys (roots already queued by Destroy stay queued once).
+  for (GameObject* go : doomed)
+    if (std::find(pendingObjects_.begin(), pendingObjects_.end(), go) == pendingObjects_.end())
+      pendingObjects_.push_back(go);
   FlushDestroys();
 }
 
