@@ -398,7 +398,9 @@ namespace {
 template <typename F>
 void ForEachRunning(std::vector<Component*>& list, F&& f) {
   const std::size_t count = list.size();
+  constexpr std::size_t kAhead = 8;  // components are scattered in memory: fetch them early
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
     if (c->IsDestroyed() || !c->HasStarted() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
     f(c);
