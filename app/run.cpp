@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/state_report.h"
@@ -71,6 +72,8 @@ int RunGame(const RunOptions& options) {
   InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
   if (!options.headless && !InputSystem::Get().OpenDevices(&error))
     Log::Warning("no game pads: " + error);
+  // Sound: a window gets the audio device; headless runs stay on the silent backend.
+  if (!options.headless && !AudioSystem::Open(&error)) Log::Warning("no sound: " + error);
 
   StateReport::Set("scene", [](nlohmann::json& j) { j = SceneManager::Get().ActiveSceneName(); });
   StateReport::Set("frame", [](nlohmann::json& j) { j = Time::FrameCount(); });
@@ -115,6 +118,7 @@ int RunGame(const RunOptions& options) {
   }
   StateReport::Clear();
   runner.reset();
+  AudioSystem::Close();
   platform->Close();
   return status;
 }

@@ -3,6 +3,8 @@
 //
 // The data folder is a fresh folder under $FENNOW_BENCH_DIR (default: the working folder), so
 // the figure is for the disk the game would write to, not a memory file system.
+//
+//   build/ci/bench/bench_save --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +72,7 @@ void SetFlag(benchmark::State& state, bool sync) {
 void BM_SetFlag_Fsync(benchmark::State& state) { SetFlag(state, true); }
 void BM_SetFlag_NoFsync(benchmark::State& state) { SetFlag(state, false); }
 
-BENCHMARK(BM_SetFlag_Fsync)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SetFlag_NoFsync)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SetFlag_Fsync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetFlag_NoFsync)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

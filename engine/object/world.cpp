@@ -176,6 +176,10 @@ void World::DestroyScene(SceneId scene) {
   for (GameObject* go : doomed)
     if (!go->destroyed_) MarkDestroyed(go);
   for (GameObject* go : doomed) RunDestroyCallbacks(go);
+  // Free them with the frame's other destroys (roots already queued by Destroy stay queued once).
+  for (GameObject* go : doomed)
+    if (std::find(pendingObjects_.begin(), pendingObjects_.end(), go) == pendingObjects_.end())
+      pendingObjects_.push_back(go);
   FlushDestroys();
 }
 
@@ -394,7 +398,9 @@ namespace {
 template <typename F>
 void ForEachRunning(std::vector<Component*>& list, F&& f) {
   const std::size_t count = list.size();
+  constexpr std::size_t kAhead = 8;  // components are scattered in memory: fetch them early
   for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+    if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
     Component* c = list[i];
     if (c->IsDestroyed() || !c->HasStarted() || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
     f(c);

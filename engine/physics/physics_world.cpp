@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/drawable.h"
 
 namespace engine {
 
@@ -227,24 +228,24 @@ void PhysicsWorld::Step(float dt) {
   sweep_.clear();
   for (Collider2D* c : active_) {
     const Aabb& b = c->bounds();
-    sweep_.push_back({b.min.x, b.max.x, c});
+    sweep_.push_back({b.min.x, b.max.x, b.min.y, b.max.y, c});
   }
   std::sort(sweep_.begin(), sweep_.end(),
             [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; });
   for (std::size_t i = 0; i < sweep_.size(); ++i) {
-    Collider2D* a = sweep_[i].c;
-    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= sweep_[i].maxX; ++j) {
-      Collider2D* b = sweep_[j].c;
+    const SweepEntry& ea = sweep_[i];
+    for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= ea.maxX; ++j) {
+      const SweepEntry& eb = sweep_[j];
+      if (ea.minY > eb.maxY || eb.minY > ea.maxY) continue;
+      Collider2D* a = ea.c;
+      Collider2D* b = eb.c;
       if (a->gameObject() == b->gameObject()) continue;
       if (a->body_ && a->body_ == b->body_) continue;
       const bool trigger = a->isTrigger || b->isTrigger;
       if (!trigger && !a->body_ && !b->body_) continue;
       if (!LayersCollide(a->layer(), b->layer())) continue;
-      const Aabb& ba = a->bounds();
-      const Aabb& bb = b->bounds();
-      if (ba.min.y > bb.max.y || bb.min.y > ba.max.y) continue;
       Manifold m;
-      if (Overlap(a->worldShape(), b->worldShape(), trigger ? nullptr : &m)) Touch(a, b, trigger, m);
+      if (Overlap(a->world_, b->world_, trigger ? nullptr : &m)) Touch(a, b, trigger, m);
     }
   }
 
@@ -358,18 +359,33 @@ void PhysicsWorld::Dispatch(const Event& e) {
 // ---- queries ----
 
 std::vector<Collider2D*> PhysicsWorld::SortTopFirst(std::vector<Collider2D*> hits) const {
-  auto key = [this](const Collider2D* c) {
-    if (drawOrder_) return drawOrder_(*c);
-    return -c->transform()->position().z;
+  if (hits.size() < 2) return hits;
+  struct Keyed {
+    float custom;
+    int layer, order;
+    float nearness;
+    Collider2D* c;
   };
-  std::vector<std::pair<float, Collider2D*>> keyed;
+  std::vector<Keyed> keyed;
   keyed.reserve(hits.size());
-  for (Collider2D* c : hits) keyed.push_back({key(c), c});
-  std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) {
-    if (x.first != y.first) return x.first > y.first;
-    return x.second->serial() > y.second->serial();
+  for (Collider2D* c : hits) {
+    Keyed k{0, 0, 0, -c->transform()->position().z, c};
+    if (drawOrder_) {
+      k.custom = drawOrder_(*c);
+    } else if (Drawable* d = c->gameObject()->GetComponentInChildren<Drawable>()) {
+      k.layer = d->sortingLayerIndex();
+      k.order = d->sortingOrder;
+    }
+    keyed.push_back(k);
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+    if (x.custom != y.custom) return x.custom > y.custom;
+    if (x.layer != y.layer) return x.layer > y.layer;
+    if (x.order != y.order) return x.order > y.order;
+    if (x.nearness != y.nearness) return x.nearness > y.nearness;
+    return x.c->serial() > y.c->serial();
   });
-  for (std::size_t i = 0; i < keyed.size(); ++i) hits[i] = keyed[i].second;
+  for (std::size_t i = 0; i < keyed.size(); ++i) hits[i] = keyed[i].c;
   return hits;
 }
 
@@ -418,7 +434,37 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
   return QueryShape(s, mask);
 }
 
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   LayerMask mask) {
+  std::vector<RaycastHit2D> hits;
+  const Vec2 d = direction.Normalized();
+  if (d.SqrLength() == 0 || !(distance >= 0)) return hits;
+  for (Collider2D* c : colliders_) {
+    if (!c->isActiveAndEnabled() || !(mask & Layers::Bit(c->layer()))) continue;
+    RaycastHit2D h;
+    if (RayCast(c->worldShape(), origin, d, distance, &h.distance, &h.normal)) {
+      h.collider = c;
+      h.point = origin + d * h.distance;
+      hits.push_back(h);
+    }
+  }
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->serial() > b.collider->serial();
+  });
+  return hits;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  auto hits = RaycastAll(origin, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
 namespace Physics2D {
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
+  PhysicsWorld* w = PhysicsWorld::Current();
+  return w ? w->Raycast(origin, direction, distance, mask) : RaycastHit2D{};
+}
 Collider2D* OverlapPoint(Vec2 point, LayerMask mask) {
   PhysicsWorld* w = PhysicsWorld::Current();
   return w ? w->OverlapPoint(point, mask) : nullptr;

@@ -15,9 +15,11 @@
 // Callbacks go to every live component of the collider's object (and of its body's object when
 // that is another one), enabled or not, but never to a destroyed component or an inactive object.
 //
-// Point and overlap queries see triggers and solids. "Topmost" is decided by a draw-order key
-// (higher is on top; by default the negated world z of the collider's object, so nearer the
-// camera wins), then by creation order (the later collider wins).
+// Point and overlap queries see triggers and solids. "Topmost" is what is drawn on top: by the
+// sorting layer, then the sorting order of the first Drawable on the collider's object or its
+// children (a collider without one counts as layer 0, order 0), then the nearer to the camera
+// (smaller world z), then the later created collider. A key installed with SetDrawOrderKey is
+// compared before all of these.
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +35,14 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vec2 point;
+  Vec2 normal;
+  float distance = 0;
+  explicit operator bool() const { return collider != nullptr; }
+};
 
 class PhysicsWorld : public EngineService {
  public:
@@ -54,7 +64,12 @@ class PhysicsWorld : public EngineService {
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
   std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
                                          LayerMask mask = kAllLayers);
-  // Higher is drawn on top. The render layer may install its sorting order here.
+  // The first collider along a ray (direction need not be unit length; zero hits nothing), and
+  // every one it meets, nearest first. Triggers count.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
+  std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = 1e30f,
+                                       LayerMask mask = kAllLayers);
+  // Higher is on top; compared before the sorting layer and order.
   void SetDrawOrderKey(std::function<float(const Collider2D&)> key) { drawOrder_ = std::move(key); }
 
   // One fixed step of dt seconds (the engine calls it; tests and benches may too).
@@ -107,7 +122,7 @@ class PhysicsWorld : public EngineService {
 
   // Scratch reused by every step.
   struct SweepEntry {
-    float minX, maxX;
+    float minX, maxX, minY, maxY;
     Collider2D* c;
   };
   std::vector<Collider2D*> active_;
@@ -122,6 +137,7 @@ std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask = kAllLayers
 std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
 std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
                                        LayerMask mask = kAllLayers);
+RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
 }  // namespace Physics2D
 
 }  // namespace engine

@@ -188,6 +188,71 @@ bool Overlap(const WorldShape& a, const WorldShape& b, Manifold* m) {
   return any;
 }
 
+namespace {
+bool RayConvex(const std::vector<Vec2>& p, Vec2 o, Vec2 d, float maxDist, float* dist, Vec2* normal) {
+  float enter = 0, exit = maxDist;
+  Vec2 enterNormal = -d;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    Vec2 n = EdgeNormal(p, i);
+    float denom = Vec2::Dot(n, d);
+    float num = Vec2::Dot(n, p[i] - o);  // positive while the origin is inside this edge
+    if (std::fabs(denom) < 1e-12f) {
+      if (num < 0) return false;
+      continue;
+    }
+    float t = num / denom;
+    if (denom < 0) {
+      if (t > enter) {
+        enter = t;
+        enterNormal = n;
+      }
+    } else {
+      exit = std::min(exit, t);
+    }
+    if (enter > exit) return false;
+  }
+  *dist = enter;
+  *normal = enterNormal;
+  return true;
+}
+
+bool RayCircle(Vec2 c, float r, Vec2 o, Vec2 d, float maxDist, float* dist, Vec2* normal) {
+  Vec2 m = o - c;
+  float cc = m.SqrLength() - r * r;
+  if (cc <= 0) {
+    *dist = 0;
+    *normal = -d;
+    return true;
+  }
+  float b = Vec2::Dot(m, d);
+  if (b > 0) return false;  // outside and pointing away
+  float disc = b * b - cc;
+  if (disc < 0) return false;
+  float t = -b - std::sqrt(disc);
+  if (t > maxDist) return false;
+  *dist = t;
+  *normal = (o + d * t - c).Normalized();
+  return true;
+}
+}  // namespace
+
+bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance,
+             Vec2* normal) {
+  if (s.isCircle) return RayCircle(s.center, s.radius, origin, direction, maxDistance, distance, normal);
+  bool hit = false;
+  for (const auto& piece : s.pieces) {
+    float t;
+    Vec2 n;
+    if (piece.points.size() >= 3 && RayConvex(piece.points, origin, direction, maxDistance, &t, &n) &&
+        (!hit || t < *distance)) {
+      hit = true;
+      *distance = t;
+      *normal = n;
+    }
+  }
+  return hit;
+}
+
 namespace geometry {
 
 float SignedArea(const std::vector<Vec2>& p) {

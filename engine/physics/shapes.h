@@ -48,6 +48,12 @@ struct Manifold {
 // True when the shapes overlap (touching edges count as not overlapping). Fills *m if given.
 bool Overlap(const WorldShape& a, const WorldShape& b, Manifold* m);
 
+// A ray from origin along the unit direction, up to maxDistance: the distance to where it first
+// meets the shape and the surface normal there. A ray starting inside hits at 0, its normal
+// pointing back along the ray.
+bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance,
+             Vec2* normal);
+
 namespace geometry {
 // Signed area: positive for counter-clockwise outlines.
 float SignedArea(const std::vector<Vec2>& outline);

@@ -34,6 +34,11 @@ bool DrawContext::Draw(const Quad& q) {
   float py = mirrorY ? 1.0f - q.pivot.y : q.pivot.y;
   Vec2 at = view.ToScreen(q.position);
   SDL_FRect dst{at.x - px * wpx, at.y - (1.0f - py) * hpx, wpx, hpx};
+  if (q.snap) {
+    float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return false;
+  }
   // Cull against the viewport (generously, rotation can swing corners out).
   const float reach = q.rotation != 0 ? std::max(wpx, hpx) : 0.0f;
   const Rect& vp = view.viewport;

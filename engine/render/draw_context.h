@@ -50,6 +50,8 @@ struct Quad {
   float rotation = 0;       // degrees, counter-clockwise
   Color color = Color::White();
   BlendMode blend = BlendMode::Alpha;
+  // Round the edges to whole pixels (pieces that must meet without seams, like nine-slices).
+  bool snap = false;
 };
 
 class DrawContext {

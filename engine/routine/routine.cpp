@@ -189,6 +189,7 @@ void RoutineScheduler::Tick() {
   const double real = Time::UnscaledTime();
   const std::size_t count = routines_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(routines_[i + 8].get());
     RoutineState* s = routines_[i].get();
     if (s->finished || s->stopped || s->running) continue;
     bool ready = false;

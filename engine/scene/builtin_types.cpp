@@ -1,6 +1,7 @@
 #include "engine/scene/builtin_types.h"
 
 #include "engine/anim/anim_types.h"
+#include "engine/audio/audio_types.h"
 #include "engine/path/path_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/render/render_fields.h"
@@ -25,6 +26,7 @@ void RegisterEngineTypes(ComponentRegistry& reg) {
   RegisterSmokeTypes(reg);
   RegisterPhysicsTypes(reg);
   RegisterPathTypes(reg);
+  RegisterAudioTypes(reg);
   RegisterRenderTypes(reg);
   RegisterTextTypes(reg);
   RegisterAnimTypes(reg);

@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 class LoadContext;
+class SceneDocument;
 
 class DataReader {
  public:
@@ -20,10 +23,15 @@ class DataReader {
 
   // An absent value (kind Null, IsPresent() false).
   DataReader() = default;
-  // node: a nlohmann::json (kept opaque here).
-  DataReader(const void* node, LoadContext* context) : node_(node), context_(context) {}
+  // A value of a parsed file (see SceneFile::Root).
+  DataReader(const SceneDocument* doc, std::uint32_t value, LoadContext* context)
+      : doc_(doc), value_(value), context_(context), present_(doc != nullptr) {}
 
-  bool IsPresent() const { return node_ != nullptr; }
+  // A value held by the JSON library (tools and tests): copied into a document owned by
+  // context, so it needs one.
+  DataReader(const nlohmann::json* value, LoadContext* context);
+
+  bool IsPresent() const { return present_ && doc_ != nullptr; }
   Kind kind() const;
   bool IsNull() const { return kind() == Kind::Null; }
   bool IsBool() const { return kind() == Kind::Bool; }
@@ -56,14 +64,24 @@ class DataReader {
   std::string PathString() const;
 
   LoadContext* context() const { return context_; }
+  // Where this value sits, for references that report later.
+  const SceneDocument* document() const { return doc_; }
+  std::uint32_t valueIndex() const { return value_; }
 
  private:
-  DataReader(const void* node, LoadContext* context, int path) : node_(node), context_(context), path_(path) {}
-  DataReader Child(const void* node, std::string_view key, std::size_t index, bool isIndex) const;
+  DataReader Absent(std::string_view key) const;
+  DataReader Present(std::uint32_t value) const { return DataReader(doc_, value, context_); }
 
-  const void* node_ = nullptr;
+  const SceneDocument* doc_ = nullptr;
+  std::uint32_t value_ = 0;
   LoadContext* context_ = nullptr;
-  int path_ = -1;  // an entry of the context's path table; -1: the file's top
+  // An absent member remembers where it was looked for, for messages.
+  bool present_ = true;
+  std::uint32_t absentParent_ = 0;
+  std::size_t absentIndex_ = 0;
+  std::uint8_t absentKeyLength_ = 0;
+  char absentKey_[23] = {};
+  const std::string* longKey_ = nullptr;  // interned in the context when longer
 };
 
 }  // namespace engine

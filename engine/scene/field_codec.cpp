@@ -133,7 +133,7 @@ bool ReadRefPath(const DataReader& in, std::string& path, std::string& typeName,
 void FieldCodec<Ref<GameObject>>::Read(const DataReader& in, Ref<GameObject>& out) {
   std::string path, typeName;
   out.Reset();
-  if (!scene_detail::ReadRefPath(in, path, typeName, false)) return;
+  if (!scene_detail::ReadRefPath(in, path, typeName, false) || !in.context()) return;
   Ref<GameObject>* slot = &out;
   in.context()->RequestRef(in, path, [slot](RefTarget& target) -> std::string {
     target.WhenCreated([slot](GameObject* go) { *slot = Ref<GameObject>(go); });

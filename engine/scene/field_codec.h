@@ -231,7 +231,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Read(const DataReader& in, Ref<T>& out) {
     std::string path, typeName;
     out.Reset();
-    if (!scene_detail::ReadRefPath(in, path, typeName, true)) return;
+    if (!scene_detail::ReadRefPath(in, path, typeName, true) || !in.context()) return;
     Ref<T>* slot = &out;
     in.context()->RequestRef(in, path, [slot, typeName](RefTarget& target) -> std::string {
       for (Component* c : target.Components()) {

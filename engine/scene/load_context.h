@@ -2,9 +2,12 @@
 // The state of one scene, prefab or field load: the file being read, the errors met so far, and
 // the object and component references waiting for every object of the load to exist.
 
+#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,7 @@ namespace engine {
 class Component;
 class DataReader;
 class GameObject;
+class SceneDocument;
 
 // What a reference path pointed at, handed to the codec that asked for it.
 class RefTarget {
@@ -27,7 +31,10 @@ class RefTarget {
 
 class LoadContext {
  public:
-  explicit LoadContext(std::string file = {}) : file_(std::move(file)) {}
+  explicit LoadContext(std::string file = {});
+  ~LoadContext();
+  LoadContext(const LoadContext&) = delete;
+  LoadContext& operator=(const LoadContext&) = delete;
 
   const std::string& file() const { return file_; }
   void SetFile(std::string file) { file_ = std::move(file); }
@@ -47,7 +54,9 @@ class LoadContext {
   // Internal, used by the loader and the registry.
   struct RefRequest {
     std::string path;
-    std::string where;
+    std::string file;
+    const SceneDocument* doc = nullptr;  // the value that asked, for messages
+    std::uint32_t value = 0;
     RefBinder bind;
     int scope = 0;
     const void* owner = nullptr;  // the component whose field asked
@@ -61,23 +70,25 @@ class LoadContext {
   void BeginField(const void* owner, int field);
   void EndField() { owner_ = nullptr; field_ = -1; }
 
-  struct PathEntry {
-    int parent;
-    std::string key;
-    std::size_t index;
-    bool isIndex;
-  };
-  std::vector<PathEntry>& PathTable() { return paths_; }
-  std::string PathString(int entry) const;
+  // "<file>: <json path>" of a value of a document.
+  static std::string Where(const std::string& file, const SceneDocument* doc, std::uint32_t value);
+  // Keeps a key alive for messages (names of absent members).
+  const std::string* Intern(std::string_view key) { return &interned_.emplace_back(key); }
+  // Keeps a document alive as long as this context.
+  const SceneDocument* Adopt(std::unique_ptr<SceneDocument> doc);
+  // While set, reading a field drops the older requests of that field (prefab overrides).
+  void SetOverriding(bool on) { overriding_ = on; }
 
  private:
   std::string file_;
   std::vector<std::string> errors_;
   std::vector<RefRequest> requests_;
-  std::vector<PathEntry> paths_;
+  std::deque<std::string> interned_;
+  std::vector<std::unique_ptr<SceneDocument>> adopted_;
   int scope_ = 0;
   const void* owner_ = nullptr;
   int field_ = -1;
+  bool overriding_ = false;
 };
 
 }  // namespace engine

@@ -1,39 +1,15 @@
 #include "engine/scene/scene_file.h"
 
-#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/scene/data_reader.h"
+#include "engine/scene/scene_document.h"
 
 namespace engine {
 
 SceneFile::SceneFile() = default;
 SceneFile::~SceneFile() = default;
 
-namespace {
-
-// The deepest bracket nesting of a JSON text (strings skipped); stops counting past `cap`.
-int NestingDepth(std::string_view text, int cap) {
-  int depth = 0, deepest = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-      continue;
-    }
-    if (c == '"') inString = true;
-    else if (c == '[' || c == '{') {
-      if (++depth > deepest) deepest = depth;
-      if (deepest > cap) return deepest;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return deepest;
-}
-
-}  // namespace
 
 std::shared_ptr<const SceneFile> SceneFile::Read(const std::string& fullPath, const std::string& displayPath,
                                                  std::string* error) {
@@ -56,20 +32,15 @@ std::shared_ptr<const SceneFile> SceneFile::Parse(std::string_view text, const s
     return nullptr;
   };
   if (text.size() > kMaxBytes) return fail("larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
-  if (NestingDepth(text, kMaxDepth) > kMaxDepth)
-    return fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
   std::shared_ptr<SceneFile> file(new SceneFile());
   file->display_ = displayPath;
-  try {
-    file->json_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(text));
-  } catch (const nlohmann::json::exception& e) {
-    std::string what = e.what();
-    if (auto close = what.find("] "); what.rfind("[json", 0) == 0 && close != std::string::npos)
-      what = what.substr(close + 2);
-    return fail("malformed JSON: " + what);
-  }
-  if (!file->json_->is_object()) return fail("expected a JSON object at the top");
+  file->doc_ = std::make_unique<SceneDocument>();
+  std::string why;
+  if (!file->doc_->Parse(text, kMaxDepth, &why)) return fail(why);
+  if (file->doc_->At(SceneDocument::kRoot).type != DocValue::Type::Object) return fail("expected a JSON object at the top");
   return file;
 }
+
+DataReader SceneFile::Root(LoadContext* ctx) const { return DataReader(doc_.get(), SceneDocument::kRoot, ctx); }
 
 }  // namespace engine

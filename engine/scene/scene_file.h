@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
+
+class DataReader;
+class LoadContext;
+class SceneDocument;
 
 class SceneFile {
  public:
@@ -26,12 +29,14 @@ class SceneFile {
                                                 std::string* error);
 
   const std::string& displayPath() const { return display_; }
-  const nlohmann::json& root() const { return *json_; }
+  const SceneDocument& document() const { return *doc_; }
+  // The top value, reporting into ctx.
+  DataReader Root(LoadContext* ctx) const;
 
  private:
   SceneFile();
   std::string display_;
-  std::unique_ptr<nlohmann::json> json_;
+  std::unique_ptr<SceneDocument> doc_;
 };
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 #include <functional>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -70,11 +68,26 @@ struct Blueprint::Node {
   std::vector<std::function<void(GameObject*)>> onCreated;
   GameObject* created = nullptr;
 
-  Node* Child(std::string_view childName) const {
-    for (const auto& c : children)
-      if (c->name == childName) return c.get();
-    return nullptr;
+  // The first child of that name; large families get an index on first use.
+  Node* Child(std::string_view childName) {
+    if (children.size() < 16) {
+      for (const auto& c : children)
+        if (c->name == childName) return c.get();
+      return nullptr;
+    }
+    if (index.size() != children.size()) {
+      index.clear();
+      firstByName.clear();
+      for (const auto& c : children) {
+        index.push_back(c.get());
+        firstByName.emplace(c->name, c.get());  // keeps the first of equal names
+      }
+    }
+    auto it = firstByName.find(std::string(childName));
+    return it == firstByName.end() ? nullptr : it->second;
   }
+  std::vector<Node*> index;
+  std::unordered_map<std::string, Node*> firstByName;
   // "A/B/C" below this node.
   Node* Descendant(std::string_view path) {
     Node* at = this;
@@ -291,7 +304,7 @@ struct Blueprint::Builder {
     ctx.SetFile(file.displayPath());
     ctx.SetScope(scope);
     prefabStack.push_back(name);
-    DataReader root(&file.root(), &ctx);
+    DataReader root = file.Root(&ctx);
     std::unique_ptr<Node> node = BuildObject(root, depth);
     prefabStack.pop_back();
     scopes[static_cast<std::size_t>(scope)] = node.get();
@@ -354,7 +367,9 @@ struct Blueprint::Builder {
         FieldCodec<bool>::Read(e, enabled);
         comp->SetEnabled(enabled);
       }
+      ctx.SetOverriding(true);
       Registry().ReadFields(*info, *comp, o.Member("fields"));
+      ctx.SetOverriding(false);
     }
   }
 
@@ -401,11 +416,11 @@ struct Blueprint::Builder {
       if (r.cancelled) continue;
       std::unique_ptr<RefTarget> target = Resolve(r.scope, r.path);
       if (!target) {
-        ctx.AddError(r.where + ": no object at '" + r.path + "'");
+        ctx.AddError(LoadContext::Where(r.file, r.doc, r.value) + ": no object at '" + r.path + "'");
         continue;
       }
       std::string error = r.bind(*target);
-      if (!error.empty()) ctx.AddError(r.where + ": " + error);
+      if (!error.empty()) ctx.AddError(LoadContext::Where(r.file, r.doc, r.value) + ": " + error);
     }
   }
 
@@ -424,7 +439,7 @@ std::unique_ptr<Blueprint> Blueprint::PrepareScene(const SceneFile& file, std::v
   Builder b(*bp);
   b.ctx.SetFile(file.displayPath());
   b.scopes.push_back(bp->top_.get());
-  DataReader top(&file.root(), &b.ctx);
+  DataReader top = file.Root(&b.ctx);
   CheckKeys(top, {"objects"}, "a scene file");
   DataReader objects = top.Member("objects");
   if (!objects.IsArray()) {

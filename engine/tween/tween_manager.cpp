@@ -103,6 +103,7 @@ void TweenManager::Update() {
   // Tweens made during this pass wait for the next one.
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + 8 < count) __builtin_prefetch(slots_[order_[i + 8]].get());
     TweenData& t = *slots_[order_[i]];
     if (!t.alive || t.parent != 0) continue;
     if (t.link && !HandleTable::Resolve(t.link)) {

@@ -46,6 +46,7 @@ void DrawSliced(DrawContext& ctx, Texture& tex, const Sprite& sprite, Rect r, Ve
   q.texture = &tex;
   q.pivot = {0, 0};
   q.color = c;
+  q.snap = true;
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       float w = xs[i + 1] - xs[i], h = ys[j + 1] - ys[j];

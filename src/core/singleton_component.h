@@ -43,6 +43,7 @@ class SingletonComponent : public engine::Component {
     return false;
   }
 
+  // A derived class that needs its own Awake calls this one first.
   void Awake() override { CheckInstance(); }
 
  protected:

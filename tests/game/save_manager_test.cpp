@@ -76,6 +76,26 @@ TEST_F(SaveManagerTest, ASavedGameLoadsBackIntoAFreshManager) {
   EXPECT_TRUE(second->LastFlipped());
 }
 
+TEST_F(SaveManagerTest, SavingAndLoadingLogEachStep) {
+  SaveManager* save = MakeSaveManager();
+  save->flags = FlagTable{{"hasBook", 1}};
+  save->locations = FlagTable{{"Field", 2}, {"Plaza", 0}};
+  save->SaveGame();
+  for (const char* line :
+       {"In GenericDictionary, this is the original: {hasBook: 1}",
+        "In GenericDictionary, this is the output: {Field: 2, Plaza: 0}",
+        "////// SaveFile, JSONs saved, flag_keys: {\n    \"list\": [\n        \"hasBook\"",
+        "////// SaveFile, JSONs saved, flag_vals: {\n    \"list\": [\n        1",
+        "////// INSIDE SaveGame, savedJSON is: {\n    \"flag_keys\""})
+    EXPECT_TRUE(log_.Contains(line)) << line;
+  log_.Clear();
+  save->LoadGame();
+  for (const char* line : {"////// INSIDE LoadGame, savedJSON is: {\n    \"flag_keys\"",
+                           "////// SaveFile, Dictionaries Populated, tempVals: [2, 0]",
+                           "////// INSIDE LoadGame, save is: SaveFile{Flags: {hasBook: 1}"})
+    EXPECT_TRUE(log_.Contains(line)) << line;
+}
+
 TEST_F(SaveManagerTest, SettingTheSameValueStillRaisesTheEventAndRewritesTheFile) {
   SaveManager* save = MakeSaveManager();
   std::vector<std::string> heard;

@@ -1,5 +1,7 @@
 // Point and overlap queries: shapes, masks, and which collider is on top.
 
+#include <cmath>
+
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace enginetest {
@@ -96,6 +98,70 @@ TEST_F(QueryTest, DegeneratePolygonIsAnErrorNotACrash) {
   p->points = {{0, 0}, {1, 0}, {2, 0}};
   EXPECT_EQ(engine::Physics2D::OverlapPoint({1, 0}), nullptr);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "[PolygonCollider2D] Flat"));
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(QueryTest, RaysHitTheNearestSurface) {
+  auto* near = Make("Near", {5, 0});          // faces at x 4.5 and 5.5
+  auto* far = Make<engine::CircleCollider2D>("Far", {10, 0});
+  far->radius = 1;
+  auto* turned = Make("Turned", {0, 10});
+  turned->transform()->SetRotation(45);       // a diamond: corner at y = 10 - 0.707
+  near->gameObject()->layer = 8;
+
+  struct Case {
+    Vec2 origin, dir;
+    float distance;
+    engine::LayerMask mask;
+    Collider2D* expect;
+    float at;
+    Vec2 normal;
+  };
+  const float corner = 10 - std::sqrt(0.5f);
+  const Case cases[] = {
+      {{0, 0}, {1, 0}, 100, engine::kAllLayers, near, 4.5f, {-1, 0}},
+      {{0, 0}, {2, 0}, 100, ~Layers::Bit(8), far, 9.0f, {-1, 0}},   // direction need not be unit
+      {{0, 0}, {1, 0}, 4.0f, engine::kAllLayers, nullptr, 0, {}},   // too short
+      {{20, 0}, {-1, 0}, 100, engine::kAllLayers, far, 9.0f, {1, 0}},
+      {{5, 0}, {1, 0}, 100, engine::kAllLayers, near, 0.0f, {-1, 0}},  // starts inside
+      {{0, 0}, {0, 1}, 100, engine::kAllLayers, turned, corner, {0, -1}},
+      {{0, 0}, {0, -1}, 100, engine::kAllLayers, nullptr, 0, {}},
+      {{0, 0}, {0, 0}, 100, engine::kAllLayers, nullptr, 0, {}},
+  };
+  for (const Case& c : cases) {
+    auto hit = engine::Physics2D::Raycast(c.origin, c.dir, c.distance, c.mask);
+    EXPECT_EQ(hit.collider, c.expect) << c.origin.x << "," << c.origin.y << " -> " << c.dir.x << "," << c.dir.y;
+    if (!c.expect) continue;
+    EXPECT_NEAR(hit.distance, c.at, 1e-4f);
+    if (c.expect != turned) {
+      EXPECT_NEAR(hit.normal.x, c.normal.x, 1e-4f);
+      EXPECT_NEAR(hit.normal.y, c.normal.y, 1e-4f);
+    }
+  }
+  EXPECT_EQ(physics().RaycastAll({0, 0}, {1, 0}).size(), 2u);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+#include "engine/render/sprite_renderer.h"
+
+namespace enginetest {
+namespace {
+
+TEST_F(QueryTest, SortingOrderOfTheSpriteDecidesTheTop) {
+  auto* low = Make("Low", {0, 0});
+  auto* high = Make("High", {0, 0});
+  auto* plain = Make("Plain", {0, 0});  // no sprite: order 0, created last
+  low->gameObject()->AddComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+  auto* child = engine::GameObject::Create("Art", high->transform());
+  child->AddComponent<engine::SpriteRenderer>()->sortingOrder = 5;  // the sprite on a child counts
+  EXPECT_EQ(engine::Physics2D::OverlapPointAll({0, 0}), (std::vector<Collider2D*>{high, low, plain}));
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/object/game_object.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene_file.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {
@@ -64,9 +63,12 @@ void RegisterGadget() {
 // Reads fields into a fresh Gadget; returns the errors.
 std::vector<std::string> ReadGadget(const std::string& fieldsJson, Gadget& g) {
   RegisterGadget();
-  nlohmann::json j = nlohmann::json::parse(fieldsJson);
+  std::string error;
+  auto file = SceneFile::Parse(fieldsJson, "test.json", &error);
+  EXPECT_NE(file, nullptr) << error;
+  if (!file) return {error};
   LoadContext ctx("test.json");
-  DataReader top(&j, &ctx);
+  DataReader top = file->Root(&ctx);
   Registry().ReadFields(*Registry().Find("Gadget"), g, top.Member("fields"));
   return ctx.Errors();
 }

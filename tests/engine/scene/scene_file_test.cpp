@@ -2,6 +2,8 @@
 
 #include "engine/physics/layers.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loader.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace enginetest {
@@ -241,6 +243,50 @@ TEST_F(SceneTest, SceneWiredEventsCallTheNamedMethodsThenListeners) {
   e.Invoke();
   EXPECT_EQ(Comp("Door")->pokes, 9);
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "[SceneEvent] the target 'Door/Knob'"));
+}
+
+// Every prefix of a good file, and the file with single bytes changed, either loads or fails
+// with errors; nothing crashes and nothing reaches the world.
+TEST_F(SceneTest, TruncatedAndDamagedFilesNeverCrash) {
+  WritePrefab("Lamp", R"({"name": "Lamp", "children": [{"name": "Bulb", "components": [{"type": "Traced"}]}]})");
+  const std::string good = R"({"objects": [
+    {"name": "A", "layer": 0, "position": [1, 2, 3], "scale": [2, 2], "components": [{"type": "Traced", "fields": {
+      "label": "a", "speed": 2.5, "shade": "Dark", "target": "B", "buddy": {"path": "B", "type": "Traced"},
+      "friends": ["A", "B/C"], "spawn": {"prefab": "Lamp"},
+      "onPoke": [{"target": "B", "type": "Traced", "method": "Poke", "arg": 1}]}}]},
+    {"name": "B", "components": [{"type": "Traced"}], "children": [{"name": "C"}]},
+    {"prefab": "Lamp", "overrides": [{"path": "Bulb", "type": "Traced", "fields": {"label": "\u8336"}}]}]})";
+  std::vector<std::string> errors;
+  std::string why;
+  auto file = SceneFile::Parse(good, "good.json", &why);
+  ASSERT_NE(file, nullptr) << why;
+  ASSERT_NE(Blueprint::PrepareScene(*file, errors), nullptr) << (errors.empty() ? "" : errors.front());
+
+  const std::size_t objects = world().ObjectCount();
+  int loaded = 0, failed = 0;
+  auto attempt = [&](const std::string& text) {
+    errors.clear();
+    auto f = SceneFile::Parse(text, "bad.json", &why);
+    if (!f) {
+      ++failed;
+      return;
+    }
+    auto bp = Blueprint::PrepareScene(*f, errors);
+    (bp ? loaded : failed) += 1;
+    EXPECT_TRUE(bp != nullptr || !errors.empty());
+  };
+  for (std::size_t n = 0; n < good.size(); ++n) attempt(good.substr(0, n));
+  const char junk[] = {'"', '{', '}', '[', ']', ',', ':', '0', 'x', '\\', ' ', '\0'};
+  for (std::size_t i = 0; i < good.size(); i += 3)
+    for (char j : junk) {
+      std::string damaged = good;
+      damaged[i] = j;
+      attempt(damaged);
+    }
+  EXPECT_GT(failed, 0);
+  EXPECT_GT(loaded, 0) << "some damage is harmless (a changed digit, a space)";
+  EXPECT_EQ(world().ObjectCount(), objects) << "preparing never touches the world";
+  EXPECT_TRUE(trace.empty());
 }
 
 }  // namespace enginetest

@@ -73,6 +73,8 @@ TEST_F(SceneTest, DontDestroyOnLoadObjectsSurviveAndNewScenesMayReferToThem) {
   EXPECT_EQ(trace, (Trace{"prop.OnDisable", "prop.OnDestroy", "user.Awake", "user.OnEnable", "user.Start"}));
   ASSERT_TRUE(manager);
   EXPECT_EQ(manager->scene(), kPersistentScene);
+  EXPECT_EQ(world().ObjectCount(), 3u) << "the old scene's objects are freed, not just silenced";
+  EXPECT_EQ(world().AllRoots().size(), 2u);
   EXPECT_EQ(Comp("User")->target.Get(), world().FindByPath("Manager/Service"));
   EXPECT_EQ(Comp("User")->buddy.Get(), Comp("Manager"));
 

@@ -1,0 +1,23 @@
+#pragma once
+// The SDL_mixer device behind AudioSystem (internal to engine/audio).
+
+#include <string>
+
+namespace engine::audio_device {
+
+bool Open(std::string* error);
+void Close();
+bool IsOpen();
+// Bumped on every open and close, so channels held across a reopen are known to be stale.
+unsigned Generation();
+
+// A free channel playing the file from its start, or -1 (logged) when none is free or the
+// file cannot be decoded.
+int Play(const std::string& file, bool loop, float volume);
+void Stop(int channel);
+void Pause(int channel);
+void Resume(int channel);
+bool Playing(int channel);
+void SetVolume(int channel, float volume);
+
+}  // namespace engine::audio_device

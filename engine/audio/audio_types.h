@@ -1,0 +1,7 @@
+#pragma once
+// Registers AudioSource with the scene registry.
+
+namespace engine {
+class ComponentRegistry;
+void RegisterAudioTypes(ComponentRegistry& reg);
+}  // namespace engine
