@@ -210,17 +210,16 @@ void PhysicsWorld::Step(float dt) {
 
   // Bodies.
   if (!bodies_.empty()) {
-    std::vector<Collider2D*> solids;
+    solids_.clear();
     for (Collider2D* c : active_)
-      if (!c->isTrigger && (!c->body_ || c->body_->isKinematic())) solids.push_back(c);
-    std::vector<Rigidbody2D*> bodies = bodies_;
-    std::vector<Collider2D*> own;
-    for (Rigidbody2D* b : bodies) {
+      if (!c->isTrigger && (!c->body_ || c->body_->isKinematic())) solids_.push_back(c);
+    stepBodies_ = bodies_;
+    for (Rigidbody2D* b : stepBodies_) {
       if (!b->registered_ || !b->isActiveAndEnabled()) continue;
-      own.clear();
+      own_.clear();
       for (Collider2D* c : active_)
-        if (c->body_ == b && !c->isTrigger) own.push_back(c);
-      MoveBody(b, dt, own, solids);
+        if (c->body_ == b && !c->isTrigger) own_.push_back(c);
+      MoveBody(b, dt, own_, solids_);
     }
   }
 

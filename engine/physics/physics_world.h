@@ -126,6 +126,8 @@ class PhysicsWorld : public EngineService {
     Collider2D* c;
   };
   std::vector<Collider2D*> active_;
+  std::vector<Collider2D*> solids_, own_;
+  std::vector<Rigidbody2D*> stepBodies_;
   std::vector<SweepEntry> sweep_;
   std::vector<Event> events_;
 };

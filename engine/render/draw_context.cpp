@@ -60,8 +60,21 @@ bool DrawContext::Draw(const Quad& q) {
   }
   int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
   ++drawCalls;
-  if (q.rotation == 0 && flip == 0) return SDL_RenderCopyF(sdl, tex, srcp, &dst) == 0;
   SDL_FPoint center{px * wpx, (1.0f - py) * hpx};
+  if (recorder) {
+    DrawRecord r;
+    r.texture = tex;
+    r.hasSource = srcp != nullptr;
+    if (srcp) r.sx = src.x, r.sy = src.y, r.sw = src.w, r.sh = src.h;
+    r.x = dst.x, r.y = dst.y, r.w = dst.w, r.h = dst.h;
+    r.angle = -q.rotation;
+    r.cx = center.x, r.cy = center.y;
+    r.flip = flip;
+    r.r = ToByte(q.color.r), r.g = ToByte(q.color.g), r.b = ToByte(q.color.b), r.a = ToByte(a);
+    r.blend = ToSdl(q.blend);
+    recorder->push_back(r);
+  }
+  if (q.rotation == 0 && flip == 0) return SDL_RenderCopyF(sdl, tex, srcp, &dst) == 0;
   return SDL_RenderCopyExF(sdl, tex, srcp, &dst, -q.rotation, &center,
                            static_cast<SDL_RendererFlip>(flip)) == 0;
 }

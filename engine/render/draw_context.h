@@ -6,6 +6,7 @@
 // y down (SDL's convention, also the pointer's).
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -54,8 +55,24 @@ struct Quad {
   bool snap = false;
 };
 
+// One SDL copy as DrawContext issued it (benches replay them as bare SDL calls).
+struct DrawRecord {
+  SDL_Texture* texture = nullptr;
+  bool hasSource = false;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  float x = 0, y = 0, w = 0, h = 0;
+  double angle = 0;
+  float cx = 0, cy = 0;
+  int flip = 0;
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  int blend = 0;  // SDL_BlendMode
+};
+
 class DrawContext {
  public:
+  // While set, every quad drawn is also appended here.
+  static inline std::vector<DrawRecord>* recorder = nullptr;
+
   SDL_Renderer* sdl = nullptr;
   ViewMapping view;
   float alpha = 1.0f;  // multiplies every colour's alpha (canvas groups)

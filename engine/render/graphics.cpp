@@ -217,14 +217,23 @@ void Graphics::RenderFrame() {
   if (!r) return;
   SDL_RenderSetViewport(r, nullptr);
   SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
 
   std::vector<Camera*> cams;
   for (Camera* c : s.cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  // The screen starts black, or in the colour of a first camera that covers all of it (one
+  // clear instead of two full-screen fills).
+  Color clear = Color::Black();
+  Camera* clearedBy = nullptr;
+  if (!cams.empty() && cams[0]->clearMode == Camera::ClearMode::SolidColor &&
+      cams[0]->viewport == Rect{0, 0, 1, 1}) {
+    clear = cams[0]->backgroundColor;
+    clearedBy = cams[0];
+  }
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
+  SDL_RenderClear(r);
   std::vector<Drawable*> list;
   bool haveList = false;
   bool haveLights = !s.lights.empty();
@@ -237,7 +246,7 @@ void Graphics::RenderFrame() {
     if (clip.w <= 0 || clip.h <= 0) continue;
     ++s.stats.cameras;
     SDL_RenderSetClipRect(r, &clip);
-    if (cam->clearMode == Camera::ClearMode::SolidColor) {
+    if (cam->clearMode == Camera::ClearMode::SolidColor && cam != clearedBy) {
       const Color& bg = cam->backgroundColor;
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(r, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);

@@ -260,6 +260,10 @@ TEST(ActionMapLoad, BadBindingsAreErrorsNamingTheEntry) {
       {R"({"actions": {"axes": ["X"]}, "players": [{"id": 0, "softwareControllers": ["Pad"]}]})",
        "players[0].softwareControllers: no software controller named 'Pad'"},
       {R"({"actions": {"axes": ["X"]}, "deadzone": 2})", "deadzone: wants a number"},
+      {R"({"actions": {"axes": ["X"]}, "players": [{"id": 0, "keyboard": "yes"}]})",
+       "players[0].keyboard: wants true or false"},
+      {R"({"actions": {"axes": ["X"]}, "gamepad": [{"action": "X", "axis": "leftx", "invert": "true"}]})",
+       "gamepad[0].invert: wants true or false"},
   };
   for (const Case& c : cases) {
     engine::LogCapture log;
