@@ -216,6 +216,18 @@ TEST_F(ActionMapTest, SoftwareControllerFeedsLandBeforeGameCodeInTheSameFrame) {
   EXPECT_EQ(reader->confirmDown, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(ActionMapTest, OnScreenButtonsPressedByPointerRoutingFeedTheSameFrame) {
+  // The pointer routing runs in the same frame step as the action map, at the default order: a
+  // button it presses must reach the feed, and the actions, in that frame.
+  bool onScreenDown = false;
+  engine().AddHook(engine::FrameStage::InputUpdate, [&] { onScreenDown = input().pointers().AnyDown(); });
+  engine::SoftwareController* pad = player().GetSoftwareController(0);
+  input().actions().inputSourceUpdate.Subscribe([&] { pad->SetButton("Book", onScreenDown); });
+  input().InjectTouch(1, {10, 10}, true);
+  Frame();
+  EXPECT_TRUE(player().GetButtonDown("Book"));
+}
+
 TEST_F(ActionMapTest, UnknownNamesWarnOnceAndAnswerNothing) {
   Frame();
   EXPECT_FALSE(player().GetButton("Jump"));
