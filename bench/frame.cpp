@@ -3,14 +3,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
+
+// Counts heap allocations, to show that a steady frame makes none. (The compiler cannot tell that
+// the replaced new and delete pair up.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<long long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,13 +116,44 @@ void BM_Frame(benchmark::State& state) {
   }
   engine.RunFrames(3);  // Starts done, everything settled
 
+  const long long before = g_allocations.load();
   for (auto _ : state) engine.RunFrame();
+  const long long allocations = g_allocations.load() - before;
 
   state.SetComplexityN(scale);
   state.counters["objects"] = objects;
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
   state.counters["routines"] = static_cast<double>(engine.routines().Count());
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// The tween pass alone: N endless tweens of transforms (plus a fade and a float each tenth).
+void BM_TweenPass(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  Engine engine(config);
+  std::vector<float> values(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Transform* t = GameObject::Create("Thing")->transform();
+    if (i % 10 == 9) {
+      Tweens::Float(&values[static_cast<std::size_t>(i)], 1, 0.7f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+    } else {
+      Tweens::Move(t, {1, 2, 0}, 0.5f).SetEase(Ease::OutCubic).SetLoops(kInfiniteLoops, LoopType::Restart);
+    }
+  }
+  TweenManager& tweens = engine.tweens();
+  engine.RunFrames(2);
+  for (auto _ : state) {
+    Time::BeginFrame(1.0f / 60.0f);
+    tweens.Update();
+  }
+  state.SetComplexityN(count);
+  state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
+}
+BENCHMARK(BM_TweenPass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace
