@@ -18,6 +18,7 @@
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "src/game.h"
 
@@ -83,6 +84,12 @@ int RunGame(const RunOptions& options) {
     runner = std::make_unique<ScriptRunner>(engine, std::move(script));
     runner->SetScreenshotHandler(
         [&platform](const std::string& path, std::string* why) { return platform->SaveScreenshot(path, why); });
+    // World coordinates in a script go through the main camera of the moment.
+    runner->SetWorldToScreen([](Vec2 world) -> std::optional<Vec2> {
+      const Camera* camera = Camera::main();
+      if (!camera) return std::nullopt;
+      return camera->WorldToScreenPoint(Vec3(world));
+    });
   }
 
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;

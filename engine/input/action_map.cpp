@@ -74,6 +74,10 @@ ActionMap::ActionMap() { Reset(); }
 ActionMap::~ActionMap() = default;
 
 void ActionMap::Reset() {
+  // Scripted presses are kept by action number, which a new file renumbers.
+  injectedButtons_ = Keyboard();
+  injectedAxes_.clear();
+  latchedAxes_.clear();
   actions_.clear();
   actionIndex_.clear();
   bindings_.clear();
@@ -137,236 +141,257 @@ bool ActionMap::LoadFromText(std::string_view text, const std::string& sourceNam
     Log::Error("[Input] " + sourceName + ": " + where + ": " + what);
     ok = false;
   };
-
-  if (root.contains("deadzone")) {
-    if (root["deadzone"].is_number() && root["deadzone"].get<double>() >= 0 && root["deadzone"].get<double>() < 1)
-      deadzone_ = root["deadzone"].get<float>();
-    else
-      error("deadzone", "wants a number from 0 to below 1");
-  }
-  if (root.contains("pressThreshold")) {
-    if (root["pressThreshold"].is_number() && root["pressThreshold"].get<double>() > 0 &&
-        root["pressThreshold"].get<double>() <= 1)
-      pressThreshold_ = root["pressThreshold"].get<float>();
-    else
-      error("pressThreshold", "wants a number above 0 up to 1");
-  }
-
-  // Actions.
-  const json& acts = root.contains("actions") ? root["actions"] : json();
-  if (!acts.is_object()) {
-    error("actions", "missing (wants {\"buttons\": [...], \"axes\": [...]})");
-  } else {
-    for (auto [key, type] : {std::pair{"buttons", ActionType::Button}, std::pair{"axes", ActionType::Axis}}) {
-      if (!acts.contains(key)) continue;
-      std::vector<std::string> names;
-      if (!StringList(acts[key], names)) {
-        error(std::string("actions.") + key, "wants a list of names");
-        continue;
-      }
-      for (const std::string& n : names) {
-        if (n.empty() || actionIndex_.contains(n)) {
-          error(std::string("actions.") + key, n.empty() ? "empty action name" : "action '" + n + "' twice");
-          continue;
-        }
-        actionIndex_[n] = static_cast<int>(actions_.size());
-        actions_.push_back({n, type});
-      }
+  auto boolField = [&](const json& o, const char* key, bool fallback, const std::string& where) {
+    if (!o.contains(key)) return fallback;
+    if (!o[key].is_boolean()) {
+      error(where + "." + key, "wants true or false");
+      return fallback;
     }
-  }
-
-  // Software-controller templates.
-  std::unordered_map<std::string, Template> templates;
-  if (root.contains("softwareControllers")) {
-    const json& sc = root["softwareControllers"];
-    if (!sc.is_object()) {
-      error("softwareControllers", "wants an object of controller name to {axes, buttons}");
-    } else {
-      for (auto it = sc.begin(); it != sc.end(); ++it) {
-        Template t;
-        const json& v = it.value();
-        std::string where = "softwareControllers." + it.key();
-        if (!v.is_object() || (v.contains("axes") && !StringList(v["axes"], t.axes)) ||
-            (v.contains("buttons") && !StringList(v["buttons"], t.buttons))) {
-          error(where, "wants {\"axes\": [names], \"buttons\": [names]}");
-          continue;
-        }
-        templates[it.key()] = std::move(t);
-      }
-    }
-  }
-
-  // Players.
-  if (root.contains("players")) {
-    const json& ps = root["players"];
-    if (!ps.is_array() || ps.empty()) {
-      error("players", "wants a list of players");
-    } else {
-      players_.clear();
-      bool anyScripted = false;
-      for (std::size_t i = 0; i < ps.size(); ++i) {
-        const json& pj = ps[i];
-        std::string where = "players[" + std::to_string(i) + "]";
-        if (!pj.is_object() || !pj.contains("id") || !pj["id"].is_number_integer()) {
-          error(where, "wants an object with a whole-number \"id\"");
-          continue;
-        }
-        auto p = std::make_unique<InputPlayer>();
-        p->map_ = this;
-        p->id_ = pj["id"].get<int>();
-        if (GetPlayer(p->id_) != nullptr) {
-          error(where, "player id " + std::to_string(p->id_) + " twice");
-          continue;
-        }
-        p->name_ = pj.value("name", "Player" + std::to_string(p->id_));
-        p->keyboard_ = pj.value("keyboard", true);
-        p->scripted_ = pj.value("script", false);
-        anyScripted = anyScripted || p->scripted_;
-        if (pj.contains("gamepads")) {
-          const json& g = pj["gamepads"];
-          if (g.is_string() && g.get<std::string>() == "all") {
-            p->allGamepads_ = true;
-          } else if (g.is_array() && std::all_of(g.begin(), g.end(), [](const json& e) { return e.is_number_integer(); })) {
-            p->allGamepads_ = false;
-            for (const json& e : g) p->gamepadSlots_.push_back(e.get<int>());
-          } else {
-            error(where + ".gamepads", "wants \"all\" or a list of pad numbers");
-          }
-        }
-        if (pj.contains("softwareControllers")) {
-          std::vector<std::string> names;
-          if (!StringList(pj["softwareControllers"], names)) error(where + ".softwareControllers", "wants a list of names");
-          for (const std::string& n : names) {
-            auto t = templates.find(n);
-            if (t == templates.end()) {
-              error(where + ".softwareControllers", "no software controller named '" + n + "'");
-              continue;
-            }
-            p->controllers_.push_back(std::make_unique<SoftwareController>(n, t->second.axes, t->second.buttons));
-          }
-        }
-        players_.push_back(std::move(p));
-      }
-      if (players_.empty()) Reset();
-      if (!anyScripted && !players_.empty()) players_.front()->scripted_ = true;
-    }
-  }
-
-  // Bindings.
-  auto actionOf = [&](const json& e, const std::string& where) -> int {
-    if (!e.is_object() || !e.contains("action") || !e["action"].is_string()) {
-      error(where, "wants an object with an \"action\"");
-      return -1;
-    }
-    int a = ActionIndex(e["action"].get<std::string>());
-    if (a < 0) error(where, "no action named '" + e["action"].get<std::string>() + "'");
-    return a;
+    return o[key].get<bool>();
   };
-  // "keys"/"buttons" for a button action; "positive"/"negative" for one direction of an axis.
-  auto digital = [&](const json& e, const std::string& where, int action, const char* whole,
-                     Source source, auto&& lookup, const char* kind) {
-    bool any = false;
-    for (auto [field, sign] : {std::pair{whole, 0}, std::pair{"positive", 1}, std::pair{"negative", -1}}) {
-      if (!e.contains(field)) continue;
-      any = true;
-      if (sign == 0 && TypeOf(action) == ActionType::Axis) {
-        error(where, std::string("axis action '") + ActionName(action) + "' wants \"positive\"/\"negative\", not \"" + field + "\"");
-        continue;
-      }
-      if (sign != 0 && TypeOf(action) == ActionType::Button) {
-        error(where, std::string("button action '") + ActionName(action) + "' has no direction \"" + field + "\"");
-        continue;
-      }
-      std::vector<std::string> names;
-      if (!StringList(e[field], names)) {
-        error(where + "." + field, "wants a name or a list of names");
-        continue;
-      }
-      for (const std::string& n : names) {
-        int code = lookup(n);
-        if (code <= 0 && !(source == Source::PadButton && code == 0)) {
-          error(where + "." + field, std::string("unknown ") + kind + " '" + n + "'");
-          continue;
-        }
-        bindings_.push_back({action, source, code, sign, false, {}});
-      }
+  auto stringField = [&](const json& o, const char* key, std::string fallback, const std::string& where) {
+    if (!o.contains(key)) return fallback;
+    if (!o[key].is_string()) {
+      error(where + "." + key, "wants a name");
+      return fallback;
     }
-    return any;
+    return o[key].get<std::string>();
   };
 
-  if (root.contains("keyboard")) {
-    const json& list = root["keyboard"];
-    if (!list.is_array()) error("keyboard", "wants a list of bindings");
-    for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-      std::string where = "keyboard[" + std::to_string(i) + "]";
-      int a = actionOf(list[i], where);
-      if (a < 0) continue;
-      if (!digital(list[i], where, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
-        error(where, "wants \"keys\" or \"positive\"/\"negative\"");
+  try {
+    if (root.contains("deadzone")) {
+      if (root["deadzone"].is_number() && root["deadzone"].get<double>() >= 0 && root["deadzone"].get<double>() < 1)
+        deadzone_ = root["deadzone"].get<float>();
+      else
+        error("deadzone", "wants a number from 0 to below 1");
     }
-  }
+    if (root.contains("pressThreshold")) {
+      if (root["pressThreshold"].is_number() && root["pressThreshold"].get<double>() > 0 &&
+          root["pressThreshold"].get<double>() <= 1)
+        pressThreshold_ = root["pressThreshold"].get<float>();
+      else
+        error("pressThreshold", "wants a number above 0 up to 1");
+    }
 
-  if (root.contains("gamepad")) {
-    const json& list = root["gamepad"];
-    if (!list.is_array()) error("gamepad", "wants a list of bindings");
-    for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-      const json& e = list[i];
-      std::string where = "gamepad[" + std::to_string(i) + "]";
-      int a = actionOf(e, where);
-      if (a < 0) continue;
-      bool any = digital(e, where, a, "buttons", Source::PadButton,
-                         [](const std::string& n) { return GamepadButtonFromName(n); }, "pad button");
-      if (e.contains("axis")) {
-        any = true;
-        int axis = e["axis"].is_string() ? GamepadAxisFromName(e["axis"].get<std::string>()) : -1;
-        if (axis < 0) {
-          error(where + ".axis", "unknown pad axis " + e["axis"].dump());
-        } else {
-          bindings_.push_back({a, Source::PadAxis, axis, 0, e.value("invert", false), {}});
+    // Actions.
+    const json& acts = root.contains("actions") ? root["actions"] : json();
+    if (!acts.is_object()) {
+      error("actions", "missing (wants {\"buttons\": [...], \"axes\": [...]})");
+    } else {
+      for (auto [key, type] : {std::pair{"buttons", ActionType::Button}, std::pair{"axes", ActionType::Axis}}) {
+        if (!acts.contains(key)) continue;
+        std::vector<std::string> names;
+        if (!StringList(acts[key], names)) {
+          error(std::string("actions.") + key, "wants a list of names");
+          continue;
+        }
+        for (const std::string& n : names) {
+          if (n.empty() || actionIndex_.contains(n)) {
+            error(std::string("actions.") + key, n.empty() ? "empty action name" : "action '" + n + "' twice");
+            continue;
+          }
+          actionIndex_[n] = static_cast<int>(actions_.size());
+          actions_.push_back({n, type});
         }
       }
-      if (!any) error(where, "wants \"buttons\", \"positive\"/\"negative\" or \"axis\"");
     }
-  }
 
-  if (root.contains("softwareController")) {
-    const json& list = root["softwareController"];
-    if (!list.is_array()) error("softwareController", "wants a list of bindings");
-    for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-      const json& e = list[i];
-      std::string where = "softwareController[" + std::to_string(i) + "]";
-      int a = actionOf(e, where);
-      if (a < 0) continue;
-      std::string controller = e.value("controller", std::string());
-      auto t = templates.find(controller);
-      if (t == templates.end()) {
-        error(where, "no software controller named '" + controller + "'");
-        continue;
-      }
-      auto indexOf = [](const std::vector<std::string>& names, const std::string& n) {
-        auto it = std::find(names.begin(), names.end(), n);
-        return it == names.end() ? -1 : static_cast<int>(it - names.begin());
-      };
-      if (e.contains("axis") && e["axis"].is_string()) {
-        int idx = indexOf(t->second.axes, e["axis"].get<std::string>());
-        if (idx < 0)
-          error(where, "controller '" + controller + "' has no axis " + e["axis"].dump());
-        else
-          bindings_.push_back({a, Source::ControllerAxis, idx, 0, e.value("invert", false), controller});
-      } else if (e.contains("button") && e["button"].is_string()) {
-        int idx = indexOf(t->second.buttons, e["button"].get<std::string>());
-        int sign = 0;
-        if (TypeOf(a) == ActionType::Axis) sign = e.value("sign", 1) < 0 ? -1 : 1;
-        if (idx < 0)
-          error(where, "controller '" + controller + "' has no button " + e["button"].dump());
-        else
-          bindings_.push_back({a, Source::ControllerButton, idx, sign, false, controller});
+    // Software-controller templates.
+    std::unordered_map<std::string, Template> templates;
+    if (root.contains("softwareControllers")) {
+      const json& sc = root["softwareControllers"];
+      if (!sc.is_object()) {
+        error("softwareControllers", "wants an object of controller name to {axes, buttons}");
       } else {
-        error(where, "wants an \"axis\" or a \"button\" name");
+        for (auto it = sc.begin(); it != sc.end(); ++it) {
+          Template t;
+          const json& v = it.value();
+          std::string where = "softwareControllers." + it.key();
+          if (!v.is_object() || (v.contains("axes") && !StringList(v["axes"], t.axes)) ||
+              (v.contains("buttons") && !StringList(v["buttons"], t.buttons))) {
+            error(where, "wants {\"axes\": [names], \"buttons\": [names]}");
+            continue;
+          }
+          templates[it.key()] = std::move(t);
+        }
       }
     }
-  }
 
+    // Players.
+    if (root.contains("players")) {
+      const json& ps = root["players"];
+      if (!ps.is_array() || ps.empty()) {
+        error("players", "wants a list of players");
+      } else {
+        players_.clear();
+        bool anyScripted = false;
+        for (std::size_t i = 0; i < ps.size(); ++i) {
+          const json& pj = ps[i];
+          std::string where = "players[" + std::to_string(i) + "]";
+          if (!pj.is_object() || !pj.contains("id") || !pj["id"].is_number_integer()) {
+            error(where, "wants an object with a whole-number \"id\"");
+            continue;
+          }
+          auto p = std::make_unique<InputPlayer>();
+          p->map_ = this;
+          p->id_ = pj["id"].get<int>();
+          if (GetPlayer(p->id_) != nullptr) {
+            error(where, "player id " + std::to_string(p->id_) + " twice");
+            continue;
+          }
+          p->name_ = stringField(pj, "name", "Player" + std::to_string(p->id_), where);
+          p->keyboard_ = boolField(pj, "keyboard", true, where);
+          p->scripted_ = boolField(pj, "script", false, where);
+          anyScripted = anyScripted || p->scripted_;
+          if (pj.contains("gamepads")) {
+            const json& g = pj["gamepads"];
+            if (g.is_string() && g.get<std::string>() == "all") {
+              p->allGamepads_ = true;
+            } else if (g.is_array() && std::all_of(g.begin(), g.end(), [](const json& e) { return e.is_number_integer(); })) {
+              p->allGamepads_ = false;
+              for (const json& e : g) p->gamepadSlots_.push_back(e.get<int>());
+            } else {
+              error(where + ".gamepads", "wants \"all\" or a list of pad numbers");
+            }
+          }
+          if (pj.contains("softwareControllers")) {
+            std::vector<std::string> names;
+            if (!StringList(pj["softwareControllers"], names)) error(where + ".softwareControllers", "wants a list of names");
+            for (const std::string& n : names) {
+              auto t = templates.find(n);
+              if (t == templates.end()) {
+                error(where + ".softwareControllers", "no software controller named '" + n + "'");
+                continue;
+              }
+              p->controllers_.push_back(std::make_unique<SoftwareController>(n, t->second.axes, t->second.buttons));
+            }
+          }
+          players_.push_back(std::move(p));
+        }
+        if (players_.empty()) Reset();
+        if (!anyScripted && !players_.empty()) players_.front()->scripted_ = true;
+      }
+    }
+
+    // Bindings.
+    auto actionOf = [&](const json& e, const std::string& where) -> int {
+      if (!e.is_object() || !e.contains("action") || !e["action"].is_string()) {
+        error(where, "wants an object with an \"action\"");
+        return -1;
+      }
+      int a = ActionIndex(e["action"].get<std::string>());
+      if (a < 0) error(where, "no action named '" + e["action"].get<std::string>() + "'");
+      return a;
+    };
+    // "keys"/"buttons" for a button action; "positive"/"negative" for one direction of an axis.
+    auto digital = [&](const json& e, const std::string& where, int action, const char* whole,
+                       Source source, auto&& lookup, const char* kind) {
+      bool any = false;
+      for (auto [field, sign] : {std::pair{whole, 0}, std::pair{"positive", 1}, std::pair{"negative", -1}}) {
+        if (!e.contains(field)) continue;
+        any = true;
+        if (sign == 0 && TypeOf(action) == ActionType::Axis) {
+          error(where, std::string("axis action '") + ActionName(action) + "' wants \"positive\"/\"negative\", not \"" + field + "\"");
+          continue;
+        }
+        if (sign != 0 && TypeOf(action) == ActionType::Button) {
+          error(where, std::string("button action '") + ActionName(action) + "' has no direction \"" + field + "\"");
+          continue;
+        }
+        std::vector<std::string> names;
+        if (!StringList(e[field], names)) {
+          error(where + "." + field, "wants a name or a list of names");
+          continue;
+        }
+        for (const std::string& n : names) {
+          int code = lookup(n);
+          if (code <= 0 && !(source == Source::PadButton && code == 0)) {
+            error(where + "." + field, std::string("unknown ") + kind + " '" + n + "'");
+            continue;
+          }
+          bindings_.push_back({action, source, code, sign, false, {}});
+        }
+      }
+      return any;
+    };
+
+    if (root.contains("keyboard")) {
+      const json& list = root["keyboard"];
+      if (!list.is_array()) error("keyboard", "wants a list of bindings");
+      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
+        std::string where = "keyboard[" + std::to_string(i) + "]";
+        int a = actionOf(list[i], where);
+        if (a < 0) continue;
+        if (!digital(list[i], where, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
+          error(where, "wants \"keys\" or \"positive\"/\"negative\"");
+      }
+    }
+
+    if (root.contains("gamepad")) {
+      const json& list = root["gamepad"];
+      if (!list.is_array()) error("gamepad", "wants a list of bindings");
+      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
+        const json& e = list[i];
+        std::string where = "gamepad[" + std::to_string(i) + "]";
+        int a = actionOf(e, where);
+        if (a < 0) continue;
+        bool any = digital(e, where, a, "buttons", Source::PadButton,
+                           [](const std::string& n) { return GamepadButtonFromName(n); }, "pad button");
+        if (e.contains("axis")) {
+          any = true;
+          int axis = e["axis"].is_string() ? GamepadAxisFromName(e["axis"].get<std::string>()) : -1;
+          if (axis < 0) {
+            error(where + ".axis", "unknown pad axis " + e["axis"].dump());
+          } else {
+            bindings_.push_back({a, Source::PadAxis, axis, 0, boolField(e, "invert", false, where), {}});
+          }
+        }
+        if (!any) error(where, "wants \"buttons\", \"positive\"/\"negative\" or \"axis\"");
+      }
+    }
+
+    if (root.contains("softwareController")) {
+      const json& list = root["softwareController"];
+      if (!list.is_array()) error("softwareController", "wants a list of bindings");
+      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
+        const json& e = list[i];
+        std::string where = "softwareController[" + std::to_string(i) + "]";
+        int a = actionOf(e, where);
+        if (a < 0) continue;
+        std::string controller = stringField(e, "controller", std::string(), where);
+        auto t = templates.find(controller);
+        if (t == templates.end()) {
+          error(where, "no software controller named '" + controller + "'");
+          continue;
+        }
+        auto indexOf = [](const std::vector<std::string>& names, const std::string& n) {
+          auto it = std::find(names.begin(), names.end(), n);
+          return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+        };
+        if (e.contains("axis") && e["axis"].is_string()) {
+          int idx = indexOf(t->second.axes, e["axis"].get<std::string>());
+          if (idx < 0)
+            error(where, "controller '" + controller + "' has no axis " + e["axis"].dump());
+          else
+            bindings_.push_back({a, Source::ControllerAxis, idx, 0, boolField(e, "invert", false, where), controller});
+        } else if (e.contains("button") && e["button"].is_string()) {
+          int idx = indexOf(t->second.buttons, e["button"].get<std::string>());
+          int sign = 0;
+          if (TypeOf(a) == ActionType::Axis) sign = e.contains("sign") && e["sign"].is_number() && e["sign"].get<double>() < 0 ? -1 : 1;
+          if (idx < 0)
+            error(where, "controller '" + controller + "' has no button " + e["button"].dump());
+          else
+            bindings_.push_back({a, Source::ControllerButton, idx, sign, false, controller});
+        } else {
+          error(where, "wants an \"axis\" or a \"button\" name");
+        }
+      }
+    }
+
+  } catch (const json::exception& e) {
+    // Every field is type-checked above; this only guards against a case that slipped through.
+    error("file", e.what());
+  }
   for (auto& p : players_) p->states_.assign(actions_.size(), ActionState{});
   return ok;
 }

@@ -38,8 +38,10 @@ class InputSystem {
   // kScriptOrder, the latch runs last.
   static constexpr int kScriptOrder = 500;
   static constexpr int kLatchOrder = 1000;
-  // Inside FrameStage::InputUpdate: feeds, then the action map, before other hooks.
-  static constexpr int kActionOrder = -1000;
+  // Inside FrameStage::InputUpdate: feeds, then the action map, after the other hooks of that
+  // stage (the pointer routing at 0), so an on-screen button pressed this frame feeds this
+  // frame's actions. Game code reads them from Update on.
+  static constexpr int kActionOrder = 1000;
 
   explicit InputSystem(Engine& engine);
   ~InputSystem();

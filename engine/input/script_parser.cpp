@@ -110,6 +110,10 @@ bool ParseFloat(const std::vector<std::string>& w, std::size_t& i, float& out, s
     why = "'" + w[i] + "' is not a number";
     return false;
   }
+  if (std::fabs(*n) > 1e7) {
+    why = "'" + w[i] + "' is out of range";
+    return false;
+  }
   out = static_cast<float>(*n);
   ++i;
   return true;

@@ -136,14 +136,15 @@ void SceneManager::FinishPendingSwitch() {
 
   World& world = World::Get();
   world.DestroyScene(world.activeScene());
-  // New roots go into the new scene: make it active before creating them.
+  // The new scene is the active one while its objects wake (their roots go into it, and an
+  // Awake asking for the active scene's name hears the new one).
   world.SetActiveScene(world.NewSceneId());
+  const std::string previous = activeName_;
+  activeName_ = p->name;
   world.BeginBatch();
   bp->Commit(nullptr);
   world.EndBatch();
 
-  const std::string previous = activeName_;
-  activeName_ = p->name;
   op.progress = 1;
   op.isDone = true;
   Log::Info("[SceneManager] scene '" + activeName_ + "' loaded (" + std::to_string(bp->ObjectCount()) + " objects)");

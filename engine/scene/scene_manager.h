@@ -4,7 +4,8 @@
 //
 //   1. the old scene's objects are destroyed (every OnDisable/OnDestroy first); objects moved
 //      to the persistent scene with DontDestroyOnLoad stay;
-//   2. the new scene's objects are created as one batch (every Awake, then every OnEnable);
+//   2. the new scene becomes the active one (ActiveSceneName() and World::activeScene()), and
+//      its objects are created as one batch (every Awake, then every OnEnable);
 //   3. activeSceneChanged is raised, then routines waiting on the load resume;
 //   4. the new scene's Starts run in step 4 of the same frame.
 //

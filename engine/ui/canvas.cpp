@@ -6,6 +6,7 @@
 #include "engine/render/draw_context.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,12 @@ float Canvas::EffectiveScale() const {
 }
 
 Vec2 Canvas::size() const {
-  if (!isScreenSpace()) return referenceResolution;
+  if (!isScreenSpace()) {
+    // A world-space canvas is as big as its own rectangle, or the reference size without one.
+    if (gameObject())
+      if (const auto* rt = gameObject()->GetComponent<RectTransform>()) return rt->size;
+    return referenceResolution;
+  }
   float s = EffectiveScale();
   return {static_cast<float>(Graphics::screenWidth()) / s, static_cast<float>(Graphics::screenHeight()) / s};
 }

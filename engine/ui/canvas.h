@@ -11,7 +11,8 @@
 // (reference pixels, origin at the canvas centre).
 //
 // World space: the canvas is an ordinary world object; it joins the world draw list with its own
-// sortingLayer/sortingOrder and is seen through the cameras. Its children use world units.
+// sortingLayer/sortingOrder and is seen through the cameras. Its children use world units; its
+// size is its RectTransform's (referenceResolution when it has none).
 //
 // Scaler (screen space): with scaleWithScreenSize the factor is
 //   2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)

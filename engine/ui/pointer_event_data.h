@@ -15,8 +15,8 @@ struct PointerEventData {
   Vec2 position;       // now
   Vec2 pressPosition;  // where it went down
   Vec2 delta;          // moved since the last frame
-  // The pointer's position in the space of the object that was hit: canvas units with y up for
-  // screen-space canvases (see canvas.h), world units otherwise.
+  // The pointer's position in the space the hit object's transform lives in: screen pixels with
+  // y up for screen-space canvases (see canvas.h), world units otherwise.
   Vec2 spacePosition;
   Ref<GameObject> pointerEnter;  // the object under the pointer
   Ref<GameObject> pointerPress;  // the object it went down on

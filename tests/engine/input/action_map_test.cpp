@@ -216,6 +216,18 @@ TEST_F(ActionMapTest, SoftwareControllerFeedsLandBeforeGameCodeInTheSameFrame) {
   EXPECT_EQ(reader->confirmDown, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(ActionMapTest, OnScreenButtonsPressedByPointerRoutingFeedTheSameFrame) {
+  // The pointer routing runs in the same frame step as the action map, at the default order: a
+  // button it presses must reach the feed, and the actions, in that frame.
+  bool onScreenDown = false;
+  engine().AddHook(engine::FrameStage::InputUpdate, [&] { onScreenDown = input().pointers().AnyDown(); });
+  engine::SoftwareController* pad = player().GetSoftwareController(0);
+  input().actions().inputSourceUpdate.Subscribe([&] { pad->SetButton("Book", onScreenDown); });
+  input().InjectTouch(1, {10, 10}, true);
+  Frame();
+  EXPECT_TRUE(player().GetButtonDown("Book"));
+}
+
 TEST_F(ActionMapTest, UnknownNamesWarnOnceAndAnswerNothing) {
   Frame();
   EXPECT_FALSE(player().GetButton("Jump"));
@@ -260,6 +272,10 @@ TEST(ActionMapLoad, BadBindingsAreErrorsNamingTheEntry) {
       {R"({"actions": {"axes": ["X"]}, "players": [{"id": 0, "softwareControllers": ["Pad"]}]})",
        "players[0].softwareControllers: no software controller named 'Pad'"},
       {R"({"actions": {"axes": ["X"]}, "deadzone": 2})", "deadzone: wants a number"},
+      {R"({"actions": {"axes": ["X"]}, "players": [{"id": 0, "keyboard": "yes"}]})",
+       "players[0].keyboard: wants true or false"},
+      {R"({"actions": {"axes": ["X"]}, "gamepad": [{"action": "X", "axis": "leftx", "invert": "true"}]})",
+       "gamepad[0].invert: wants true or false"},
   };
   for (const Case& c : cases) {
     engine::LogCapture log;

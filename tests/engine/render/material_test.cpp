@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/core/files.h"
+
 #include "engine/render/light2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
@@ -50,6 +54,19 @@ TEST_F(MaterialTest, PresetsCarryTheirEffects) {
   Material ring = Material::Preset("ring");
   EXPECT_FLOAT_EQ(ring.GetFloat("_Arc2"), 360);
   EXPECT_GT(Material::Preset("outline_blink").GetFloat("_BlinkSpeed"), 0);
+}
+
+TEST_F(MaterialTest, EveryShippedPresetReadsCleanly) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Files::AssetPath("materials"))) {
+    if (entry.path().extension() != ".json") continue;
+    ++count;
+    auto text = Files::ReadText(entry.path().string());
+    ASSERT_TRUE(text);
+    Material::FromJson(*text, entry.path().stem().string());
+  }
+  EXPECT_GE(count, 7);
+  EXPECT_TRUE(log_.Entries().empty()) << log_.Entries().front().text;
 }
 
 TEST_F(MaterialTest, EachRendererOwnsItsInstance) {

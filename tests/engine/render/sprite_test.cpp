@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_cache.h"
@@ -71,6 +74,32 @@ TEST_F(SpriteTest, MissingAndBrokenFilesAreLoggedOnceAndGiveNothing) {
   r->SetSpritePath("sprites/none/such.svg");
   EXPECT_NE(Render(), nullptr);
   EXPECT_EQ(r->Bounds().width, 0);
+}
+
+TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
+  const auto dir = std::filesystem::temp_directory_path() / "fennow-sprite-test";
+  std::filesystem::create_directories(dir);
+  struct Case {
+    const char* file;
+    std::string bytes;
+  } cases[] = {
+      {"empty.svg", ""},
+      {"garbage.svg", "<svg this is not"},
+      {"text.png", "hello, not a picture"},
+      {"truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = (dir / c.file).string();
+    { std::ofstream(path, std::ios::binary) << c.bytes; }
+    log_.Clear();
+    auto s = Sprite::LoadFile(path);
+    if (s) {
+      // A decoder may still make something of it; then it must be usable.
+      EXPECT_GT(s->imageSize().x, 0) << c.file;
+    } else {
+      EXPECT_TRUE(log_.Contains(LogLevel::Error, path)) << c.file;
+    }
+  }
 }
 
 TEST_F(SpriteTest, SvgIsRasterisedAtTheShownSizeAndOnlyAgainOnALargeZoomChange) {

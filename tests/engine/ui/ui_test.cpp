@@ -6,6 +6,7 @@
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -311,6 +312,37 @@ TEST_F(UiTest, NineSliceGroupsAndSortOrderDraw) {
   Rgba underCurtain = PixelAt(f, 480, 290);
   EXPECT_LT(underCurtain.r, 120);  // the red box is under the curtain
   EXPECT_GOLDEN(f, "ui_nine_slice_groups_sort_order");
+}
+
+TEST_F(UiTest, WorldSpaceCanvasIsSeenAndHitThroughTheCamera) {
+  Graphics::SetScreenSize(640, 360);
+  Camera* cam = MakeCamera(180, {0.66f, 0.83f, 0.85f, 1});
+  cam->transform()->SetPosition({1000, 0});  // the view moved along the street
+  auto* hero = GameObject::Create("Hero");
+  hero->transform()->SetPosition({900, -150});
+  auto* heroSprite = hero->AddComponent<SpriteRenderer>();
+  heroSprite->SetSpritePath("sprites/fennow/idle_0.svg");
+  heroSprite->sortingOrder = 0;
+  auto* canvasGo = GameObject::Create("BubbleCanvas");
+  canvasGo->transform()->SetPosition({960, 110});
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::WorldSpace;
+  canvas->sortingOrder = 5;
+  canvasGo->AddComponent<RectTransform>()->size = {300, 110};
+  auto* bubble = Element("Bubble", canvasGo->transform(), {0, 0}, {300, 110});
+  bubble->GetComponent<RectTransform>()->stretch = true;
+  bubble->GetComponent<RectTransform>()->size = {0, 0};
+  bubble->GetComponent<Image>()->SetSpritePath("sprites/ui/speech_bubble.svg");
+  auto* tail = Element("Tail", canvasGo->transform(), {-60, -60}, {40, 32});
+  tail->GetComponent<Image>()->SetSpritePath("sprites/ui/speech_bubble_tail.svg");
+  Frame();
+  EXPECT_EQ(RectTransform::SpaceRect(bubble).width, 300);
+  // World (960, 110) is screen (320 - 40, 180 - 110) with the camera at x 1000.
+  PointerRouter::Route({P(1, {280, 70}, true, false, true)});
+  EXPECT_EQ(Take(), (Events{"Bubble.enter#1", "Bubble.down#1", "Bubble.up#1", "Bubble.click#1", "Bubble.exit#1"}));
+  SDL_Surface* f = Render(640, 360);
+  ASSERT_NE(f, nullptr);
+  EXPECT_GOLDEN(f, "ui_world_space_canvas");
 }
 
 }  // namespace
