@@ -3,7 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -11,6 +14,19 @@
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
 #include "engine/tween/tweens.h"
+
+// Counts heap allocations, to show that a steady frame makes none. (The compiler cannot tell that
+// the replaced new and delete pair up.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<long long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,12 +115,16 @@ void BM_Frame(benchmark::State& state) {
   }
   engine.RunFrames(3);  // Starts done, everything settled
 
+  const long long before = g_allocations.load();
   for (auto _ : state) engine.RunFrame();
+  const long long allocations = g_allocations.load() - before;
 
   state.SetComplexityN(scale);
   state.counters["objects"] = objects;
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
   state.counters["routines"] = static_cast<double>(engine.routines().Count());
+  state.counters["allocs/frame"] =
+      static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 

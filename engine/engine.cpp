@@ -56,11 +56,17 @@ void Engine::RemoveHook(HookId id) {
 }
 
 void Engine::RunHooks(FrameStage stage) {
-  // Copy: a hook may add or remove hooks.
-  std::vector<std::function<void()>> run;
+  // Copy: a hook may add or remove hooks. The copy reuses one buffer so that a frame allocates
+  // nothing (a hook that runs a frame itself gets a buffer of its own).
+  std::vector<std::function<void()>> own;
+  std::vector<std::function<void()>>& run = runningHooks_ ? own : hookScratch_;
+  ++runningHooks_;
+  run.clear();
   for (const Hook& h : hooks_)
     if (h.stage == stage) run.push_back(h.fn);
   for (auto& fn : run) fn();
+  run.clear();
+  --runningHooks_;
 }
 
 float Engine::NextFrameTime() {

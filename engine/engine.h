@@ -138,6 +138,8 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<InputSystem> input_;
   std::vector<Hook> hooks_;
+  std::vector<std::function<void()>> hookScratch_;
+  int runningHooks_ = 0;
   std::vector<ServiceSlot> services_;
   HookId nextHook_ = 0;
   double fixedAccumulator_ = 0;

@@ -41,6 +41,7 @@ class TextLabel : public Drawable {
   Color color = Color::White();  // markup colours replace its rgb; its alpha always applies
   bool animations = true;     // inline wave and shake; off draws them still
   int visibleCharacters = -1; // characters shown (the typewriter's reveal); -1: all
+  bool unlit = false;         // world labels: keep the 2D lights from darkening the text
 
   void SetText(std::string t) { text = std::move(t); }
   void SetAlpha(float a) { color.a = a; }
@@ -62,6 +63,7 @@ class TextLabel : public Drawable {
 
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;
+  bool Unlit() const override { return unlit; }
 
  private:
   TextLayoutStyle CurrentStyle() const;

@@ -26,6 +26,7 @@ void RegisterTextTypes(ComponentRegistry& reg) {
       .Field("pivot", &TextLabel::pivot)
       .Field("richText", &TextLabel::richText)
       .Field("animations", &TextLabel::animations)
+      .Field("unlit", &TextLabel::unlit)
       .Field("sortingLayer", &TextLabel::sortingLayer)
       .Field("sortingOrder", &TextLabel::sortingOrder)
       .Method("SetText", &TextLabel::SetText)
