@@ -13,6 +13,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 
 // Counts heap allocations, to show that a steady frame makes none. (The compiler cannot tell that
@@ -127,5 +128,32 @@ void BM_Frame(benchmark::State& state) {
       static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
+// The tween pass alone: N endless tweens of transforms (plus a fade and a float each tenth).
+void BM_TweenPass(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  Engine engine(config);
+  std::vector<float> values(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Transform* t = GameObject::Create("Thing")->transform();
+    if (i % 10 == 9) {
+      Tweens::Float(&values[static_cast<std::size_t>(i)], 1, 0.7f).SetLoops(kInfiniteLoops, LoopType::Yoyo);
+    } else {
+      Tweens::Move(t, {1, 2, 0}, 0.5f).SetEase(Ease::OutCubic).SetLoops(kInfiniteLoops, LoopType::Restart);
+    }
+  }
+  TweenManager& tweens = engine.tweens();
+  engine.RunFrames(2);
+  for (auto _ : state) {
+    Time::BeginFrame(1.0f / 60.0f);
+    tweens.Update();
+  }
+  state.SetComplexityN(count);
+  state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
+}
+BENCHMARK(BM_TweenPass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace

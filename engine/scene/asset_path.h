@@ -57,6 +57,7 @@ struct FieldCodec<AssetPath<Kind>> {
   static void Read(const DataReader& in, AssetPath<Kind>& out) {
     scene_detail::ReadAssetPath(in, out.path, Kind::kFolder, Kind::kExtensions, Kind::kName);
   }
+  static void Write(const AssetPath<Kind>& v, DataWriter& w) { w.String(v.path); }
 };
 
 }  // namespace engine

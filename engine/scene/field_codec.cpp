@@ -64,6 +64,37 @@ void FieldCodec<Color>::Read(const DataReader& in, Color& out) {
   out = {v[0], v[1], v[2], v[3]};
 }
 
+void FieldCodec<Vec2>::Write(const Vec2& v, DataWriter& w) {
+  w.BeginArray();
+  w.Number(v.x);
+  w.Number(v.y);
+  w.EndArray();
+}
+
+void FieldCodec<Vec3>::Write(const Vec3& v, DataWriter& w) {
+  w.BeginArray();
+  w.Number(v.x);
+  w.Number(v.y);
+  w.Number(v.z);
+  w.EndArray();
+}
+
+void FieldCodec<Color>::Write(const Color& c, DataWriter& w) {
+  w.BeginArray();
+  w.Number(c.r);
+  w.Number(c.g);
+  w.Number(c.b);
+  w.Number(c.a);
+  w.EndArray();
+}
+
+void EnumNames::WriteName(DataWriter& w, std::type_index type, std::int64_t value) {
+  if (const Table* t = Find(type))
+    for (const auto& [n, v] : t->values)
+      if (v == value) return w.String(n);
+  w.Int(value);
+}
+
 std::unordered_map<std::type_index, EnumNames::Table>& EnumNames::Tables() {
   static std::unordered_map<std::type_index, Table> tables;
   return tables;
@@ -126,6 +157,23 @@ bool ReadRefPath(const DataReader& in, std::string& path, std::string& typeName,
   }
   in.TypeError(allowType ? "an object path or {\"path\", \"type\"}" : "an object path");
   return false;
+}
+
+void WriteObjectRef(const GameObject* go, DataWriter& w) {
+  if (!go) return w.Null();
+  w.String(go->Path());
+}
+
+void WriteComponentRef(const Component* c, DataWriter& w) {
+  if (!c || !c->gameObject()) return w.Null();
+  const TypeInfo* info = Registry().Find(*c);
+  if (!info) return w.String(c->gameObject()->Path());
+  w.BeginObject();
+  w.Key("path");
+  w.String(c->gameObject()->Path());
+  w.Key("type");
+  w.String(info->name());
+  w.EndObject();
 }
 
 }  // namespace scene_detail

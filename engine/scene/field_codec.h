@@ -13,6 +13,8 @@
 //     }
 //     // Optional: only types that hold references to objects or components need it.
 //     static void Remap(SpriteHandle&, const CloneMap&) {}
+//     // Optional: for debug dumps (fields without it are left out of a dump).
+//     static void Write(const SpriteHandle& v, DataWriter& out) { out.String(v.path()); }
 //   };
 //
 // Read reports bad input through in.Error()/in.TypeError() and leaves `out` alone; it never
@@ -34,6 +36,7 @@
 #include "engine/core/math.h"
 #include "engine/object/handle.h"
 #include "engine/scene/data_reader.h"
+#include "engine/scene/data_writer.h"
 #include "engine/scene/load_context.h"
 
 namespace engine {
@@ -71,6 +74,9 @@ template <typename T>
 concept HasRemap = requires(T& v, const CloneMap& m) { FieldCodec<T>::Remap(v, m); };
 
 template <typename T>
+concept HasWrite = requires(const T& v, DataWriter& w) { FieldCodec<T>::Write(v, w); };
+
+template <typename T>
 void RemapField(T& value, const CloneMap& map) {
   if constexpr (HasRemap<T>) FieldCodec<T>::Remap(value, map);
 }
@@ -95,6 +101,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
       out = static_cast<T>(in.GetNumber());
     }
   }
+  static void Write(const T& v, DataWriter& w) {
+    if constexpr (std::is_integral_v<T>) w.Int(static_cast<std::int64_t>(v));
+    else w.Number(static_cast<double>(v));
+  }
 };
 
 template <>
@@ -103,6 +113,7 @@ struct FieldCodec<bool> {
     if (!in.IsBool()) return in.TypeError("a bool");
     out = in.GetBool();
   }
+  static void Write(const bool& v, DataWriter& w) { w.Bool(v); }
 };
 
 template <>
@@ -111,6 +122,7 @@ struct FieldCodec<std::string> {
     if (!in.IsString()) return in.TypeError("a string");
     out = std::string(in.GetString());
   }
+  static void Write(const std::string& v, DataWriter& w) { w.String(v); }
 };
 
 // ---- vectors and colours ----
@@ -119,16 +131,19 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<Vec2> {
   static void Read(const DataReader& in, Vec2& out);
+  static void Write(const Vec2& v, DataWriter& w);
 };
 // [x, y] or [x, y, z]
 template <>
 struct FieldCodec<Vec3> {
   static void Read(const DataReader& in, Vec3& out);
+  static void Write(const Vec3& v, DataWriter& w);
 };
 // [r, g, b] or [r, g, b, a] with 0..1 floats, or "#RRGGBB" / "#RRGGBBAA".
 template <>
 struct FieldCodec<Color> {
   static void Read(const DataReader& in, Color& out);
+  static void Write(const Color& v, DataWriter& w);
 };
 
 // ---- enums, by name ----
@@ -151,6 +166,8 @@ class EnumNames {
   }
   // Reads a name from the table; false (with an error) when it is not one of them.
   static bool ReadName(const DataReader& in, std::type_index type, std::int64_t& out);
+  // Writes the value's name (its number when it has none).
+  static void WriteName(DataWriter& w, std::type_index type, std::int64_t value);
 
  private:
   static std::unordered_map<std::type_index, Table>& Tables();
@@ -161,6 +178,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const DataReader& in, E& out) {
     std::int64_t v = 0;
     if (EnumNames::ReadName(in, std::type_index(typeid(E)), v)) out = static_cast<E>(v);
+  }
+  static void Write(const E& v, DataWriter& w) {
+    EnumNames::WriteName(w, std::type_index(typeid(E)), static_cast<std::int64_t>(v));
   }
 };
 
@@ -188,6 +208,16 @@ struct FieldCodec<std::vector<T>, std::enable_if_t<HasFieldCodec<T>>> {
   {
     for (auto& v : values) FieldCodec<T>::Remap(v, map);
   }
+  static void Write(const std::vector<T>& values, DataWriter& w)
+    requires HasWrite<T>
+  {
+    w.BeginArray();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if constexpr (std::is_same_v<T, bool>) w.Bool(values[i]);
+      else FieldCodec<T>::Write(values[i], w);
+    }
+    w.EndArray();
+  }
 };
 
 template <typename T>
@@ -205,6 +235,16 @@ struct FieldCodec<std::map<std::string, T>, std::enable_if_t<HasFieldCodec<T>>> 
   {
     for (auto& [k, v] : values) FieldCodec<T>::Remap(v, map);
   }
+  static void Write(const std::map<std::string, T>& values, DataWriter& w)
+    requires HasWrite<T>
+  {
+    w.BeginObject();
+    for (const auto& [k, v] : values) {
+      w.Key(k);
+      FieldCodec<T>::Write(v, w);
+    }
+    w.EndObject();
+  }
 };
 
 // ---- references by path ----
@@ -215,6 +255,9 @@ bool ComponentHasTypeName(const Component* c, std::string_view typeName);
 bool IsRegisteredTypeName(std::string_view typeName);
 // Reads "Path/To/Object" or {"path": "...", "type": "Name"}; false when the value is empty/null.
 bool ReadRefPath(const DataReader& in, std::string& path, std::string& typeName, bool allowType);
+// The object's path (or null); a component as {"path": ..., "type": ...} (or null).
+void WriteObjectRef(const GameObject* go, DataWriter& w);
+void WriteComponentRef(const Component* c, DataWriter& w);
 }  // namespace scene_detail
 
 // An object by path: "Root/Child/Leaf"; null or "" for none.
@@ -222,6 +265,7 @@ template <>
 struct FieldCodec<Ref<GameObject>> {
   static void Read(const DataReader& in, Ref<GameObject>& out);
   static void Remap(Ref<GameObject>& ref, const CloneMap& map);
+  static void Write(const Ref<GameObject>& ref, DataWriter& w) { scene_detail::WriteObjectRef(ref.Get(), w); }
 };
 
 // A component by path: "Root/Child" (its first component of type T) or
@@ -248,6 +292,10 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void Remap(Ref<T>& ref, const CloneMap& map) {
     if (T* t = ref.Get())
       if (Component* c = map.Find(static_cast<const Component*>(t))) ref = Ref<T>(dynamic_cast<T*>(c));
+  }
+  static void Write(const Ref<T>& ref, DataWriter& w) {
+    T* t = ref.Get();
+    scene_detail::WriteComponentRef(t ? static_cast<const Component*>(t) : nullptr, w);
   }
 };
 

@@ -25,4 +25,13 @@ void FieldCodec<ObjectTemplate>::Read(const DataReader& in, ObjectTemplate& out)
   out.prefab = std::move(name);
 }
 
+void FieldCodec<ObjectTemplate>::Write(const ObjectTemplate& t, DataWriter& w) {
+  if (t.object) return FieldCodec<Ref<GameObject>>::Write(t.object, w);
+  if (t.prefab.empty()) return w.Null();
+  w.BeginObject();
+  w.Key("prefab");
+  w.String(t.prefab);
+  w.EndObject();
+}
+
 }  // namespace engine

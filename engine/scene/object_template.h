@@ -23,6 +23,7 @@ template <>
 struct FieldCodec<ObjectTemplate> {
   static void Read(const DataReader& in, ObjectTemplate& out);
   static void Remap(ObjectTemplate& t, const CloneMap& map) { FieldCodec<Ref<GameObject>>::Remap(t.object, map); }
+  static void Write(const ObjectTemplate& t, DataWriter& w);
 };
 
 }  // namespace engine

@@ -46,6 +46,8 @@ class FieldInfo {
   virtual void Read(Component& c, const DataReader& in) const = 0;
   virtual void Copy(const Component& from, Component& to) const = 0;
   virtual void Remap(Component& c, const CloneMap& map) const = 0;
+  // Writes "name": value; false (nothing written) when the field's codec cannot write.
+  virtual bool Write(const Component& c, DataWriter& w) const = 0;
 
  private:
   std::string name_;
@@ -109,6 +111,15 @@ class MemberField final : public FieldInfo {
     Get(to) = static_cast<const Owner&>(static_cast<const C&>(from)).*member_;
   }
   void Remap(Component& c, const CloneMap& map) const override { RemapField(Get(c), map); }
+  bool Write(const Component& c, DataWriter& w) const override {
+    if constexpr (HasWrite<F>) {
+      w.Key(name());
+      FieldCodec<F>::Write(static_cast<const Owner&>(static_cast<const C&>(c)).*member_, w);
+      return true;
+    } else {
+      return false;
+    }
+  }
 
  private:
   F& Get(Component& c) const { return static_cast<Owner&>(static_cast<C&>(c)).*member_; }

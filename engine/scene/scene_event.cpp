@@ -139,6 +139,29 @@ void FieldCodec<SceneEvent>::Read(const DataReader& in, SceneEvent& out) {
   out.calls() = std::move(calls);
 }
 
+void FieldCodec<SceneEvent>::Write(const SceneEvent& e, DataWriter& w) {
+  w.BeginArray();
+  for (const SceneEventCall& call : e.calls()) {
+    w.BeginObject();
+    w.Key("target");
+    GameObject* go = call.target.Get();
+    w.String(go ? go->Path() : call.targetPath);
+    w.Key("type");
+    w.String(call.type);
+    w.Key("method");
+    w.String(call.method);
+    if (!std::holds_alternative<std::monostate>(call.arg)) {
+      w.Key("arg");
+      if (auto* b = std::get_if<bool>(&call.arg)) w.Bool(*b);
+      else if (auto* i = std::get_if<int>(&call.arg)) w.Int(*i);
+      else if (auto* f = std::get_if<float>(&call.arg)) w.Number(*f);
+      else if (auto* s = std::get_if<std::string>(&call.arg)) w.String(*s);
+    }
+    w.EndObject();
+  }
+  w.EndArray();
+}
+
 void FieldCodec<SceneEvent>::Remap(SceneEvent& e, const CloneMap& map) {
   for (auto& call : e.calls()) FieldCodec<Ref<GameObject>>::Remap(call.target, map);
 }

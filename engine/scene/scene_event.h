@@ -58,6 +58,7 @@ template <>
 struct FieldCodec<SceneEvent> {
   static void Read(const DataReader& in, SceneEvent& out);
   static void Remap(SceneEvent& e, const CloneMap& map);
+  static void Write(const SceneEvent& e, DataWriter& w);
 };
 
 }  // namespace engine

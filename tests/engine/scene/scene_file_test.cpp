@@ -2,6 +2,7 @@
 
 #include "engine/physics/layers.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_dump.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loader.h"
 #include "tests/engine/scene/scene_fixture.h"
@@ -243,6 +244,33 @@ TEST_F(SceneTest, SceneWiredEventsCallTheNamedMethodsThenListeners) {
   e.Invoke();
   EXPECT_EQ(Comp("Door")->pokes, 9);
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "[SceneEvent] the target 'Door/Knob'"));
+}
+
+// A dump of a live scene loads back as the same scene.
+TEST_F(SceneTest, DumpsLoadBackAsTheSameScene) {
+  Write("sprites/cup.svg", "<svg/>");
+  WritePrefab("Lamp", R"({"name": "Lamp", "components": [{"type": "Traced"}]})");
+  WriteScene("Round", R"({"objects": [
+    {"name": "A \"quoted\"", "tag": "Hero", "position": [1.5, -2, 0.25], "rotation": 30, "scale": [2, 3],
+     "components": [{"type": "Traced", "enabled": false, "fields": {
+       "label": "茶\n", "speed": 0.1, "shade": "Dark", "target": "B/C", "buddy": "B", "icon": "sprites/cup.svg",
+       "spawn": {"prefab": "Lamp"}, "friends": ["B", null],
+       "onPoke": [{"target": "B", "type": "Traced", "method": "Say", "arg": "hi"},
+                  {"target": "B", "type": "Traced", "method": "Poke", "arg": 4}]}}]},
+    {"name": "B", "active": false, "components": [{"type": "Traced", "fields": {"spawn": "B/C"}}],
+     "children": [{"name": "C"}]}]})");
+  Load("Round");
+  const std::string first = DumpScene(world().activeScene());
+  WriteScene("Again", first);
+  Load("Again");
+  EXPECT_EQ(DumpScene(world().activeScene()), first);
+  Traced* a = Comp("A \"quoted\"");
+  ASSERT_NE(a, nullptr) << first;
+  EXPECT_EQ(a->label, "茶\n");
+  EXPECT_EQ(a->target.Get(), world().FindByPath("B/C"));
+  EXPECT_FALSE(a->enabled());
+  EXPECT_EQ(a->onPoke.calls().size(), 2u);
+  EXPECT_NE(first.find(R"("buddy": {"path": "B", "type": "Traced"})"), std::string::npos) << first;
 }
 
 // Every prefix of a good file, and the file with single bytes changed, either loads or fails
