@@ -79,6 +79,7 @@ void Animator::ShowSprite() {
 }
 
 void Animator::CallEvent(const AnimClipEvent& e) {
+  if (IsDestroyed()) return;
   if (auto it = handlers_.find(e.method); it != handlers_.end()) {
     auto fn = it->second;  // the handler may replace itself
     fn();

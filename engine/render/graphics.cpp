@@ -40,9 +40,10 @@ struct State {
   SDL_Surface* offscreenSurface = nullptr;
   SDL_Renderer* offscreenRenderer = nullptr;
 };
+// Never destroyed: textures released during exit may still ask which renderer they belong to.
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();
+  return *s;
 }
 
 template <typename T>
