@@ -91,6 +91,10 @@ int RunGame(const RunOptions& options) {
       return camera->WorldToScreenPoint(Vec3(world));
     });
   }
+  if (runner)
+    StateReport::Set("script", [&runner](nlohmann::json& j) {
+      j = {{"finished", runner->Finished()}, {"line", runner->CurrentLine()}, {"failure", runner->Failure()}};
+    });
 
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   int status = 0;

@@ -34,7 +34,8 @@ ScriptRunner::ScriptRunner(Engine& engine, Script script)
 ScriptRunner::~ScriptRunner() { engine_.RemoveHook(hook_); }
 
 int ScriptRunner::CurrentLine() const {
-  return index_ < script_.steps.size() && !finished_ ? script_.steps[index_].line : 0;
+  // A failed step stays current; a finished script has none.
+  return index_ < script_.steps.size() ? script_.steps[index_].line : 0;
 }
 
 bool ScriptRunner::Elapsed(const ScriptDuration& d) const {

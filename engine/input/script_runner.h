@@ -39,7 +39,7 @@ class ScriptRunner {
   bool Finished() const { return finished_; }  // every step done (or failed)
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
-  // The line of the step running now (0 when finished).
+  // The line of the step running now, or of the step that failed (0 when the script is done).
   int CurrentLine() const;
 
   // One frame's worth of the script (the PollInput hook calls it).

@@ -72,7 +72,7 @@ GameObject* Instantiate(GameObject* original, Transform* parent) {
 }
 
 GameObject* Instantiate(GameObject* original, Vec3 position, float rotation, Transform* parent) {
-  // Placed before the batch ends would be nicer for Awake; clone, place, then wake.
+  // Clone, place, then wake: Awake already sees the clone where it belongs.
   if (!original || original->IsDestroyed()) {
     Log::Error("[Instantiate] the object to clone is gone");
     return nullptr;
@@ -130,11 +130,5 @@ GameObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent) {
   Log::Error("[Instantiate] the template is empty or its object is gone");
   return nullptr;
 }
-
-namespace scene_detail {
-Component* CloneCounterpart(const CloneMap& map, const Component* original) { return map.Find(original); }
-CloneMap* NewCloneMap() { return new CloneMap(); }
-void DeleteCloneMap(CloneMap* map) { delete map; }
-}  // namespace scene_detail
 
 }  // namespace engine

@@ -7,13 +7,11 @@
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/object/game_object.h"
+#include "engine/scene/field_codec.h"
 
 namespace engine {
 
-class CloneMap;
-class Component;
-class GameObject;
-class Transform;
 struct ObjectTemplate;
 
 // Clones original and its children: name, active flag, layer, tag, local pose and every
@@ -39,19 +37,12 @@ GameObject* InstantiatePrefab(std::string_view name, Vec3 position, float rotati
 // An object template field: the scene subtree or the prefab it names.
 GameObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent = nullptr);
 
-namespace scene_detail {
-Component* CloneCounterpart(const CloneMap& map, const Component* original);
-CloneMap* NewCloneMap();
-void DeleteCloneMap(CloneMap* map);
-}  // namespace scene_detail
-
 template <typename T>
 T* Instantiate(T* component, Transform* parent) {
   if (!component) return nullptr;
-  CloneMap* map = scene_detail::NewCloneMap();
-  GameObject* clone = Instantiate(component->gameObject(), parent, *map);
-  Component* c = clone ? scene_detail::CloneCounterpart(*map, component) : nullptr;
-  scene_detail::DeleteCloneMap(map);
+  CloneMap map;
+  GameObject* clone = Instantiate(component->gameObject(), parent, map);
+  Component* c = clone ? map.Find(static_cast<const Component*>(component)) : nullptr;
   return dynamic_cast<T*>(c);
 }
 

@@ -75,18 +75,15 @@ struct Blueprint::Node {
         if (c->name == childName) return c.get();
       return nullptr;
     }
-    if (index.size() != children.size()) {
-      index.clear();
-      firstByName.clear();
-      for (const auto& c : children) {
-        index.push_back(c.get());
-        firstByName.emplace(c->name, c.get());  // keeps the first of equal names
-      }
+    if (indexed != children.size()) {
+      // Children are only ever appended, so the index catches up with the new ones.
+      for (; indexed < children.size(); ++indexed)
+        firstByName.emplace(children[indexed]->name, children[indexed].get());  // keeps the first
     }
     auto it = firstByName.find(std::string(childName));
     return it == firstByName.end() ? nullptr : it->second;
   }
-  std::vector<Node*> index;
+  std::size_t indexed = 0;
   std::unordered_map<std::string, Node*> firstByName;
   // "A/B/C" below this node.
   Node* Descendant(std::string_view path) {

@@ -50,6 +50,13 @@ if(NOT reached EQUAL -1)
   message(FATAL_ERROR "timeout: the script went on after its failed wait")
 endif()
 
+file(READ ${OUT}/timeout.json state)
+string(JSON line GET "${state}" script line)
+string(JSON failure GET "${state}" script failure)
+if(NOT line EQUAL 3 OR failure STREQUAL "")
+  message(FATAL_ERROR "timeout: the state file does not name the failed step:\n${state}")
+endif()
+
 # 3. Bad lines are reported, each with its line, before any frame runs.
 run(bad ${SCRIPTS}/bad_lines.txt 5)
 expect_in("${log}" "bad_lines.txt:1: 'wait 2 parsecs': unknown unit 'parsecs'" "bad lines")

@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_file.h"
+#include "engine/tween/ease.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace enginetest {
@@ -28,6 +29,7 @@ class Gadget : public Component {
   Vec3 where;
   Color tint;
   Mood mood = Mood::Calm;
+  Ease ease = Ease::Linear;
   std::vector<int> steps;
   std::vector<bool> switches;
   std::map<std::string, float> weights;
@@ -52,6 +54,7 @@ void RegisterGadget() {
       .Field("where", &Gadget::where)
       .Field("tint", &Gadget::tint)
       .Field("mood", &Gadget::mood)
+      .Field("ease", &Gadget::ease)
       .Field("steps", &Gadget::steps)
       .Field("switches", &Gadget::switches)
       .Field("weights", &Gadget::weights)
@@ -79,7 +82,7 @@ TEST(RegistryTest, ReadsEveryPlainFieldKind) {
   Gadget g;
   auto errors = ReadGadget(R"({"fields": {
       "count": -3, "small": 200, "speed": 1.5, "precise": 0.25, "on": true, "label": "茶",
-      "offset": [1, 2], "where": [3, 4], "tint": "#FF000080", "mood": "Sleepy",
+      "offset": [1, 2], "where": [3, 4], "tint": "#FF000080", "mood": "Sleepy", "ease": "InOutQuad",
       "steps": [1, 2, 3], "switches": [true, false], "weights": {"a": 0.5, "b": 2},
       "paths": [[[0, 0], [1, 1]], []]}})",
                            g);
@@ -95,6 +98,7 @@ TEST(RegistryTest, ReadsEveryPlainFieldKind) {
   EXPECT_FLOAT_EQ(g.tint.g, 0.0f);
   EXPECT_NEAR(g.tint.a, 128.0f / 255.0f, 1e-6);
   EXPECT_EQ(g.mood, Mood::Sleepy);
+  EXPECT_EQ(g.ease, Ease::InOutQuad);
   EXPECT_EQ(g.steps, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(g.switches, (std::vector<bool>{true, false}));
   EXPECT_FLOAT_EQ(g.weights.at("b"), 2.0f);
@@ -121,6 +125,7 @@ TEST(RegistryTest, BadValuesAreErrorsNamingFileAndPath) {
       {R"({"tint": [1, 0, 2]})", "fields.tint[2]: colour channels go from 0 to 1"},
       {R"({"mood": "Angry"})", "fields.mood: unknown Mood 'Angry' (one of: Calm, Busy, Sleepy)"},
       {R"({"mood": 1})", "fields.mood: expected a name of Mood, got a number"},
+      {R"({"ease": "Wobbly"})", "fields.ease: unknown Ease 'Wobbly'"},
       {R"({"steps": [1, "x"]})", "fields.steps[1]: expected a number"},
       {R"({"weights": [1]})", "fields.weights: expected an object of named values, got an array"},
       {R"({"weights": {"a": true}})", "fields.weights.a: expected a number, got a bool"},
