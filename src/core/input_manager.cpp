@@ -15,10 +15,10 @@ namespace fennow::GameManagement {
 using InputManagement::MobileInputHelper;
 
 namespace {
-engine::MouseButton ToEngine(InputManager::MouseButtons b) {
+engine::MouseButton ToEngine(MouseButtons b) {
   switch (b) {
-    case InputManager::MouseButtons::right: return engine::MouseButton::Right;
-    case InputManager::MouseButtons::middle: return engine::MouseButton::Middle;
+    case MouseButtons::right: return engine::MouseButton::Right;
+    case MouseButtons::middle: return engine::MouseButton::Middle;
     default: return engine::MouseButton::Left;
   }
 }
@@ -80,19 +80,19 @@ std::string InputManager::ActionName(InputAction action) const {
   }
 }
 
-bool InputManager::GetButtonDown(InputAction action) {
+bool InputManager::GetButtonDown(InputAction action) const {
   engine::InputPlayer* p = player();
   std::string name = ActionName(action);
   return p && !name.empty() && p->GetButtonDown(name);
 }
 
-bool InputManager::GetButton(InputAction action) {
+bool InputManager::GetButton(InputAction action) const {
   engine::InputPlayer* p = player();
   std::string name = ActionName(action);
   return p && !name.empty() && p->GetButton(name);
 }
 
-bool InputManager::GetButtonUp(InputAction action) {
+bool InputManager::GetButtonUp(InputAction action) const {
   engine::InputPlayer* p = player();
   std::string name = ActionName(action);
   return p && !name.empty() && p->GetButtonUp(name);
@@ -105,13 +105,13 @@ const std::string& InputManager::AxisAction(const std::string& axis) const {
   return it->second;
 }
 
-float InputManager::GetAxisRaw(const std::string& axis) {
+float InputManager::GetAxisRaw(const std::string& axis) const {
   const std::string& action = AxisAction(axis);
   engine::InputPlayer* p = player();
   return p ? p->GetAxisRaw(action) : 0.0f;
 }
 
-int InputManager::GetAxisDown(const std::string& axis) {
+int InputManager::GetAxisDown(const std::string& axis) const {
   const std::string& action = AxisAction(axis);
   engine::InputPlayer* p = player();
   return p ? p->GetAxisDown(action) : 0;

@@ -23,18 +23,20 @@ class MobileInputHelper;
 
 namespace fennow::GameManagement {
 
+// Callers name them from the game-manager namespace too.
+using InputManagement::InputAction;
+using InputManagement::InputMode;
+using InputManagement::MouseButtons;
+
 class InputManager : public engine::Component {
  public:
-  using InputAction = InputManagement::InputAction;
-  using InputMode = InputManagement::InputMode;
-  using MouseButtons = InputManagement::MouseButtons;
-
   // Scene fields.
   int playerId = 0;
   // Binding name to key name ("Space", "B", ...), turned into key codes when the manager wakes.
   std::map<std::string, std::string> keyboardBindings;
   // "horizontal" / "vertical" to the action map's axis actions.
-  std::map<std::string, std::string> axisBindings;
+  std::map<std::string, std::string> axisBindings{{"horizontal", "Move Horizontal"},
+                                                  {"vertical", "Move Vertical"}};
   engine::Ref<InputManagement::MobileInputHelper> mobileInputHelper;
 
   InputMode currentInputMode = InputMode::Keyboard;
@@ -46,13 +48,13 @@ class InputManager : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  bool GetButtonDown(InputAction action);
-  bool GetButton(InputAction action);
-  bool GetButtonUp(InputAction action);
+  bool GetButtonDown(InputAction action) const;
+  bool GetButton(InputAction action) const;
+  bool GetButtonUp(InputAction action) const;
   // -1..1, unsmoothed. Throws std::out_of_range for an axis name missing from axisBindings.
-  float GetAxisRaw(const std::string& axis);
+  float GetAxisRaw(const std::string& axis) const;
   // -1 if the negative direction went down this frame, else 1 for the positive one, else 0.
-  int GetAxisDown(const std::string& axis);
+  int GetAxisDown(const std::string& axis) const;
   // Throws std::out_of_range for a name missing from keyboardBindings.
   engine::KeyCode GetKeyCode(const std::string& binding) const;
   bool mouseButtonDown(MouseButtons button) const;
