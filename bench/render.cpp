@@ -245,6 +245,13 @@ void BM_Headless_500Sprites20Labels_Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Headless_500Sprites20Labels_Frame)->Unit(benchmark::kMicrosecond);
 
+// What a still frame costs the window: the signature that tells it nothing changed.
+void BM_StillFrame_500Sprites_Signature(benchmark::State& state) {
+  BusyFrame busy(0);
+  for (auto _ : state) benchmark::DoNotOptimize(Graphics::FrameSignature());
+}
+BENCHMARK(BM_StillFrame_500Sprites_Signature)->Unit(benchmark::kMicrosecond);
+
 // Peak resident memory of a headless run of the drawing smoke scene, screenshots included.
 void BM_PeakMemory_HeadlessScene(benchmark::State& state) {
   Log::SetConsoleLevel(LogLevel::Error);

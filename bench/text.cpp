@@ -20,6 +20,12 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_draw.h"
 #include "engine/text/text_label.h"
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +86,112 @@ void BM_TwentyUnchangedLabelsFrame(benchmark::State& state) {
   state.counters["drawCalls"] = Graphics::lastFrame().drawCalls;
 }
 BENCHMARK(BM_TwentyUnchangedLabelsFrame)->Unit(benchmark::kMillisecond);
+
+// Side by side in one run: the 20 labels drawn by our renderer (one frame, camera clear
+// included) against bare SDL calls drawing the same glyph quads from the same atlas page after the
+// same clear: one SDL_RenderCopy per glyph, or one SDL_RenderGeometry per label.
+struct GlyphQuads {
+  std::vector<SDL_Rect> src;
+  std::vector<SDL_FRect> dst;
+  std::vector<SDL_Color> color;
+  std::vector<std::vector<SDL_Vertex>> labelVertices;
+  std::vector<std::vector<int>> labelIndices;
+};
+
+void MakeLabels(std::vector<TextLabel*>* out) {
+  for (int i = 0; i < 20; ++i) {
+    auto* go = GameObject::Create("Label");
+    go->transform()->SetPosition({-400.0f + 420.0f * static_cast<float>(i % 3), 300.0f - 32.0f * static_cast<float>(i), 0});
+    auto* label = go->AddComponent<TextLabel>();
+    label->text = kLines[i % 10];
+    label->fontSize = 24;
+    label->size = {360, 0};
+    label->wrap = true;
+    label->animations = false;
+    out->push_back(label);
+  }
+}
+
+GlyphQuads CollectQuads(const std::vector<TextLabel*>& labels) {
+  GlyphQuads q;
+  for (TextLabel* label : labels) {
+    const TextLayout& layout = label->Layout();
+    const Vec2 o = label->LayoutOrigin();
+    const Vec3 p = label->transform()->TransformPoint(Vec3{o.x, o.y, 0});
+    const Vec2 origin{640 + p.x, 360 - p.y};  // a 720-unit-high camera at the origin
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    for (const LaidGlyph& g : layout.glyphs) {
+      const AtlasGlyph ag = GlyphAtlas::Get().Glyph(g.c, g.font);
+      if (ag.page < 0) continue;
+      const SDL_FRect d{origin.x + g.x + ag.offsetX, origin.y + g.baseline + ag.offsetY, static_cast<float>(ag.w),
+                        static_cast<float>(ag.h)};
+      q.src.push_back({ag.x, ag.y, ag.w, ag.h});
+      q.dst.push_back(d);
+      q.color.push_back({255, 255, 255, 255});
+      const float inv = 1.0f / GlyphAtlas::kPageSize;
+      const int base = static_cast<int>(v.size());
+      const SDL_Color c{255, 255, 255, 255};
+      v.push_back({{d.x, d.y}, c, {ag.x * inv, ag.y * inv}});
+      v.push_back({{d.x + d.w, d.y}, c, {(ag.x + ag.w) * inv, ag.y * inv}});
+      v.push_back({{d.x + d.w, d.y + d.h}, c, {(ag.x + ag.w) * inv, (ag.y + ag.h) * inv}});
+      v.push_back({{d.x, d.y + d.h}, c, {ag.x * inv, (ag.y + ag.h) * inv}});
+      for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    q.labelVertices.push_back(std::move(v));
+    q.labelIndices.push_back(std::move(idx));
+  }
+  return q;
+}
+
+void BM_SideBySide_OurLabels(benchmark::State& state) {
+  Scene scene;
+  std::vector<TextLabel*> labels;
+  MakeLabels(&labels);
+  Graphics::RenderOffscreen(1280, 720);
+  for (auto _ : state) Graphics::RenderFrame();
+  state.counters["glyphs"] = static_cast<double>(CollectQuads(labels).dst.size());
+}
+BENCHMARK(BM_SideBySide_OurLabels)->Unit(benchmark::kMicrosecond);
+
+void BM_SideBySide_BareRenderCopy(benchmark::State& state) {
+  Scene scene;
+  std::vector<TextLabel*> labels;
+  MakeLabels(&labels);
+  Graphics::RenderOffscreen(1280, 720);
+  const GlyphQuads q = CollectQuads(labels);
+  SDL_Renderer* r = Graphics::renderer();
+  SDL_Texture* tex = GlyphAtlas::Get().PageTexture(0)->Get();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (std::size_t i = 0; i < q.dst.size(); ++i) {
+      SDL_SetTextureColorMod(tex, q.color[i].r, q.color[i].g, q.color[i].b);
+      SDL_SetTextureAlphaMod(tex, q.color[i].a);
+      SDL_RenderCopyF(r, tex, &q.src[i], &q.dst[i]);
+    }
+  }
+  state.counters["glyphs"] = static_cast<double>(q.dst.size());
+}
+BENCHMARK(BM_SideBySide_BareRenderCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_SideBySide_BareRenderGeometry(benchmark::State& state) {
+  Scene scene;
+  std::vector<TextLabel*> labels;
+  MakeLabels(&labels);
+  Graphics::RenderOffscreen(1280, 720);
+  const GlyphQuads q = CollectQuads(labels);
+  SDL_Renderer* r = Graphics::renderer();
+  SDL_Texture* tex = GlyphAtlas::Get().PageTexture(0)->Get();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (std::size_t l = 0; l < q.labelVertices.size(); ++l)
+      SDL_RenderGeometry(r, tex, q.labelVertices[l].data(), static_cast<int>(q.labelVertices[l].size()),
+                         q.labelIndices[l].data(), static_cast<int>(q.labelIndices[l].size()));
+  }
+}
+BENCHMARK(BM_SideBySide_BareRenderGeometry)->Unit(benchmark::kMicrosecond);
 
 // The same frame with nothing to draw but the camera clear: the labels' share is the difference.
 void BM_EmptyFrame(benchmark::State& state) {

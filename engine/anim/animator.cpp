@@ -4,7 +4,9 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -69,13 +71,15 @@ void Animator::ShowSprite() {
   if (sprite == shownSprite_) return;
   shownSprite_ = sprite;
   if (!sprite.empty() && gameObject()) {
-    if (auto* renderer = gameObject()->GetComponent<SpriteRenderer>())
-      renderer->SetSpritePath(sprite.rfind("sprites/", 0) == 0 ? sprite : "sprites/" + sprite);
+    const std::string path = sprite.rfind("sprites/", 0) == 0 ? sprite : "sprites/" + sprite;
+    if (auto* renderer = gameObject()->GetComponent<SpriteRenderer>()) renderer->SetSpritePath(path);
+    else if (auto* image = gameObject()->GetComponent<Image>()) image->sprite = SpriteCache::Load(path);
   }
   onSpriteChanged.Raise(shownSprite_);
 }
 
 void Animator::CallEvent(const AnimClipEvent& e) {
+  if (IsDestroyed()) return;
   if (auto it = handlers_.find(e.method); it != handlers_.end()) {
     auto fn = it->second;  // the handler may replace itself
     fn();

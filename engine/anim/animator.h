@@ -1,8 +1,9 @@
 #pragma once
 // Animator: plays an animator controller (assets/anim/*.json) on its object. Each frame, after
 // every LateUpdate, it advances its state machine by the frame's game time, shows the current
-// frame's sprite on the SpriteRenderer of its object, and calls clip events as methods of the
-// object's components (any registered method of that name, or a handler set here).
+// frame's sprite on the SpriteRenderer of its object (or, on a canvas, its Image), and calls clip
+// events as methods of the object's components (any registered method of that name, or a
+// handler set here).
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
 #include "engine/anim/animator_playback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -98,6 +99,7 @@ bool AnimatorPlayback::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void AnimatorPlayback::Enter(int state, float played) {
+  ++entered_;
   state_ = state;
   played_ = played;
   fresh_ = true;
@@ -144,9 +146,11 @@ const AnimClip* AnimatorPlayback::CurrentClip() const {
 
 namespace {
 // How far into the clip the playhead is in the direction of play (0..1).
-float PlayedFraction(const AnimClip& clip, float played) {
-  return clip.loop ? played - std::floor(played) : std::min(played, 1.0f);
+float PlayedFraction(const AnimClip& clip, double played) {
+  return static_cast<float>(clip.loop ? played - std::floor(played) : std::min(played, 1.0));
 }
+// Events of at most this many loops are raised in one update (a huge step skips the rest).
+constexpr int kMaxLoopsPerUpdate = 64;
 }  // namespace
 
 bool AnimatorPlayback::Backwards() const {
@@ -175,24 +179,24 @@ const std::string& AnimatorPlayback::CurrentSprite() const {
   return clip && f >= 0 ? clip->frames[f] : kEmpty;
 }
 
-void AnimatorPlayback::RaiseEvents(const AnimClip& clip, float from, float to, bool inclusiveStart,
+void AnimatorPlayback::RaiseEvents(const AnimClip& clip, double from, double to, bool inclusiveStart,
                                    const EventSink& events) {
   if (!events || clip.events.empty() || to < from) return;
   const float length = clip.Length();
   if (length <= 0) return;
   const bool backwards = Backwards();
+  const std::uint64_t entered = entered_;
   // An event at clip position p is passed at progress k + p (forwards) or k + (1 - p) (backwards).
-  const int firstLoop = static_cast<int>(std::floor(from));
-  const int lastLoop = clip.loop ? static_cast<int>(std::floor(to)) : 0;
-  for (int k = std::max(0, firstLoop - 1); k <= lastLoop; ++k) {
-    // In order of progress within the loop.
+  const long long lastLoop = clip.loop ? static_cast<long long>(std::floor(to)) : 0;
+  const long long firstLoop = std::max({0LL, static_cast<long long>(std::floor(from)) - 1, lastLoop - kMaxLoopsPerUpdate});
+  for (long long k = firstLoop; k <= lastLoop; ++k) {
     for (std::size_t i = 0; i < clip.events.size(); ++i) {
       const AnimClipEvent& e = clip.events[backwards ? clip.events.size() - 1 - i : i];
-      const float p = e.time / length;
-      const float at = static_cast<float>(k) + (backwards ? 1.0f - p : p);
+      const double p = e.time / length;
+      const double at = static_cast<double>(k) + (backwards ? 1.0 - p : p);
       const bool after = inclusiveStart ? at >= from - kEps : at > from + kEps;
       if (after && at <= to + kEps) events(e);
-      if (!controller_ || state_ < 0) return;
+      if (!controller_ || state_ < 0 || entered_ != entered) return;
     }
   }
 }
@@ -216,29 +220,27 @@ void AnimatorPlayback::Update(float dt, const EventSink& events) {
   if (!controller_ || state_ < 0) return;
   clip_ = SelectClip();
   const int state = state_;
-  if (const AnimClip* clip = CurrentClip(); clip && dt > 0) {
-    const float rate = std::fabs(EffectiveSpeed());
-    const float length = clip->Length();
-    if (rate > 0 && length > 0) {
-      const float from = played_;
-      float to = played_ + dt * rate / length;
-      if (!clip->loop) to = std::min(to, std::max(from, 1.0f));
+  if (const AnimClip* clip = CurrentClip(); clip && dt > 0 && std::isfinite(dt)) {
+    const double rate = std::fabs(static_cast<double>(EffectiveSpeed()));
+    const double length = clip->Length();
+    if (rate > 0 && std::isfinite(rate) && length > 0) {
+      const double from = played_;
+      double to = played_ + static_cast<double>(dt) * rate / length;
+      if (!clip->loop) to = std::min(to, std::max(from, 1.0));
       played_ = to;
       const bool inclusive = fresh_;
       fresh_ = false;
-      if (!clip->loop && from >= 1.0f && !inclusive) {
-        // Holding the last frame: nothing more to pass.
-      } else {
-        RaiseEvents(*clip, from, to, inclusive, events);
-      }
+      const std::uint64_t entered = entered_;
+      // A one-shot clip holding its last frame has nothing more to pass.
+      if (clip->loop || from < 1.0 || inclusive) RaiseEvents(*clip, from, to, inclusive, events);
       // A clip event may have switched state (Play): keep that.
-      if (state_ != state) return;
+      if (state_ != state || entered_ != entered) return;
     }
   }
   for (const AnimTransition& t : controller_->transitions) {
     if (t.from >= 0 && t.from != state_) continue;
     if (t.from < 0 && t.to == state_ && !t.canTransitionToSelf) continue;
-    if (t.hasExitTime && played_ + kEps < t.exitTime) continue;
+    if (t.hasExitTime && played_ + kEps < static_cast<double>(t.exitTime)) continue;
     bool ok = true;
     for (const AnimCondition& c : t.conditions)
       if (!Holds(c)) {

@@ -10,6 +10,7 @@
 // stays set until a transition consumes it or ResetTrigger clears it. At most one transition
 // per update.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,7 +53,7 @@ class AnimatorPlayback {
   const std::string& CurrentStateName() const;
   bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
   // Clip lengths played since the state was entered (keeps counting over loops).
-  float NormalizedTime() const { return played_; }
+  float NormalizedTime() const { return static_cast<float>(played_); }
   // The state's own speed (negative: backwards), without the global speed.
   float CurrentStateSpeed() const;
   // The clip shown now, its frame, and where in it the playhead is (0 first frame, 1 end).
@@ -67,7 +68,7 @@ class AnimatorPlayback {
   int SelectClip() const;
   void Enter(int state, float played);
   bool Holds(const AnimCondition& c) const;
-  void RaiseEvents(const AnimClip& clip, float from, float to, bool inclusiveStart, const EventSink& events);
+  void RaiseEvents(const AnimClip& clip, double from, double to, bool inclusiveStart, const EventSink& events);
   float EffectiveSpeed() const;
   bool Backwards() const;
 
@@ -76,7 +77,8 @@ class AnimatorPlayback {
   std::string owner_;
   int state_ = -1;
   int clip_ = -1;
-  float played_ = 0;
+  double played_ = 0;
+  std::uint64_t entered_ = 0;  // counts state entries: an event that switches state stops the rest
   bool fresh_ = true;  // entered and not yet played: events at the start still fire
 };
 

@@ -14,6 +14,13 @@ void PolygonCollider2D::BuildLocal(WorldShape& local) {
   builtPoints_ = points;
   builtOffset_ = offset;
   local.isCircle = false;
+  constexpr std::size_t kMaxPoints = 512;  // splitting a concave outline costs n^3
+  if (points.size() > kMaxPoints) {
+    local.pieces.clear();
+    Log::Error("[PolygonCollider2D] " + (gameObject() ? gameObject()->Path() : std::string("?")) + ": " +
+               std::to_string(points.size()) + " points is more than " + std::to_string(kMaxPoints));
+    return;
+  }
   std::vector<Vec2> outline;
   outline.reserve(points.size());
   for (Vec2 p : points) outline.push_back(p + offset);

@@ -1,6 +1,8 @@
 #include "engine/render/drawable.h"
 
+#include "engine/core/time.h"
 #include "engine/object/game_object.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +30,8 @@ Canvas* Drawable::canvas() const {
   }
   return canvas_;
 }
+
+void Drawable::AddToSignature(DrawSignature& sig) const { sig.Add(Time::FrameCount()); }
 
 void Drawable::OnEnable() {
   if (!registered_) {

@@ -20,6 +20,7 @@
 namespace engine {
 
 class DrawContext;
+struct DrawSignature;
 class Canvas;
 
 class Drawable : public Component {
@@ -36,6 +37,10 @@ class Drawable : public Component {
   virtual Rect Bounds() const = 0;
   // True for drawables that the 2D lights should not darken (most UI). Default false.
   virtual bool Unlit() const { return false; }
+  // Adds everything Draw depends on to the frame's signature (see draw_signature.h), so an
+  // unchanged frame need not be drawn again. The default adds the frame number: a drawable that
+  // does not say what it depends on is drawn every frame.
+  virtual void AddToSignature(DrawSignature& sig) const;
 
   // Order of creation; ties in the sort fall back to it.
   std::uint64_t creationIndex() const { return creationIndex_; }

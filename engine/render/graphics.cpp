@@ -8,7 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/core/time.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/drawable.h"
 #include "engine/render/light2d.h"
 #include "engine/render/sorting_layers.h"
@@ -38,9 +40,10 @@ struct State {
   SDL_Surface* offscreenSurface = nullptr;
   SDL_Renderer* offscreenRenderer = nullptr;
 };
+// Never destroyed: textures released during exit may still ask which renderer they belong to.
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State();
+  return *s;
 }
 
 template <typename T>
@@ -208,6 +211,48 @@ std::vector<Drawable*> Graphics::SortedDrawList() {
   out.reserve(keys.size());
   for (const Key& k : keys) out.push_back(k.d);
   return out;
+}
+
+std::uint64_t Graphics::FrameSignature() {
+  auto& s = S();
+  DrawSignature sig;
+  sig.Add(s.width);
+  sig.Add(s.height);
+  sig.Add(s.generation);
+  if (!s.captures.empty()) sig.Add(Time::FrameCount());
+  for (Camera* c : s.cameras) {
+    sig.Add(c);
+    sig.Add(c->isActiveAndEnabled());
+    if (!c->isActiveAndEnabled()) continue;
+    sig.Add(c->orthographicSize);
+    sig.Add(c->backgroundColor);
+    sig.Add(c->viewport);
+    sig.Add(c->depth);
+    sig.Add(c->clearMode);
+    sig.Add(c->drawsWorld);
+    sig.Add(c->transform()->version());
+  }
+  for (Light2D* l : s.lights) {
+    sig.Add(l);
+    sig.Add(l->type);
+    sig.Add(l->color);
+    sig.Add(l->intensity);
+    sig.Add(l->radius);
+    sig.Add(l->transform()->version());
+  }
+  for (Drawable* d : SortedDrawList()) {
+    sig.Add(d);
+    sig.Add(d->sortingOrder);
+    sig.Add(d->sortingLayer);
+    d->AddToSignature(sig);
+  }
+  for (Canvas* c : s.canvases) {
+    if (!c->isActiveAndEnabled() || !c->isScreenSpace() || c->canvas()) continue;
+    sig.Add(c);
+    sig.Add(c->EffectiveScale());
+    c->AddToSignature(sig);
+  }
+  return sig.value;
 }
 
 void Graphics::RenderFrame() {

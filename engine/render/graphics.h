@@ -52,6 +52,10 @@ class Graphics {
   // Draws one frame into the installed renderer (no present). No renderer: does nothing.
   static void RenderFrame();
   static const FrameStats& lastFrame();
+  // A hash of everything the next frame would show (cameras, lights, every drawable through
+  // Drawable::AddToSignature, canvases). Equal signatures mean equal pictures, so the window skips
+  // drawing a frame whose signature did not change.
+  static std::uint64_t FrameSignature();
 
   // The world draw list in draw order (enabled world drawables; world-space canvases included).
   static std::vector<Drawable*> SortedDrawList();

@@ -5,6 +5,8 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_signature.h"
 
 namespace engine {
 namespace {
@@ -31,6 +33,17 @@ void Material::SetFloat(const std::string& property, float value) { floats_[prop
 
 Color Material::Apply(Color c) const {
   return {c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a * GetFloat("_Alpha", 1.0f)};
+}
+
+void Material::AddToSignature(DrawSignature& sig) const {
+  sig.Add(color);
+  sig.Add(outlineColor);
+  for (const auto& [k, v] : floats_) {
+    sig.Add(k);
+    sig.Add(v);
+  }
+  for (const auto& k : keywords_) sig.Add(k);
+  if (IsKeywordEnabled("OUTLINE_ON") && GetFloat("_BlinkSpeed", 0) > 0) sig.Add(Time::FrameCount());
 }
 
 Material Material::FromJson(const std::string& text, const std::string& name) {

@@ -51,6 +51,9 @@ class Material {
   bool IsKeywordEnabled(const std::string& keyword) const { return keywords_.count(keyword) != 0; }
   const std::set<std::string>& keywords() const { return keywords_; }
 
+  // Adds every value that changes how the material draws (time too, for a blinking outline).
+  void AddToSignature(struct DrawSignature& sig) const;
+
   // The colour the effects give the renderer's own colour (tint times "_Alpha").
   Color Apply(Color rendererColor) const;
 

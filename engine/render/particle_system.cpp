@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/texture.h"
@@ -97,6 +98,11 @@ void ParticleSystem::Draw(DrawContext& ctx) {
       ctx.FillRect({p.position.x - size * 0.5f, p.position.y - size * 0.5f, size, size}, c);
     }
   }
+}
+
+void ParticleSystem::AddToSignature(DrawSignature& sig) const {
+  sig.Add(particles_.size());
+  if (!particles_.empty()) sig.Add(Time::FrameCount());  // they move every frame
 }
 
 Rect ParticleSystem::Bounds() const {

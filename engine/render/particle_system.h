@@ -50,6 +50,7 @@ class ParticleSystem : public Drawable {
   void Update() override;
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;
+  void AddToSignature(DrawSignature& sig) const override;
 
  private:
   struct Particle {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/texture.h"
@@ -130,6 +131,15 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   size.x *= s.x * (flipX ? -1.0f : 1.0f);
   size.y *= s.y * (flipY ? -1.0f : 1.0f);
   DrawSpriteWithMaterial(ctx, *sprite_, material_, t->position().xy(), size, t->rotation(), color);
+}
+
+void SpriteRenderer::AddToSignature(DrawSignature& sig) const {
+  sig.Add(sprite_.get());
+  sig.Add(transform()->version());
+  sig.Add(color);
+  sig.Add(flipX);
+  sig.Add(flipY);
+  material_.AddToSignature(sig);
 }
 
 Rect SpriteRenderer::Bounds() const {

@@ -42,6 +42,7 @@ class SpriteRenderer : public Drawable {
 
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;  // world units
+  void AddToSignature(DrawSignature& sig) const override;
 
  private:
   friend void RegisterRenderTypes(class ComponentRegistry& reg);

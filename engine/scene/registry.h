@@ -231,7 +231,12 @@ class ComponentRegistry {
   TypeBuilder<C> Type(std::string name, std::function<std::unique_ptr<C>()> factory) {
     static_assert(std::is_base_of_v<Component, C>);
     TypeInfo* info = Add(std::move(name), std::type_index(typeid(C)));
-    info->factory_ = [factory = std::move(factory)]() -> std::unique_ptr<Component> { return factory(); };
+    info->factory_ = [factory = std::move(factory)]() -> std::unique_ptr<Component> {
+      std::unique_ptr<C> c = factory();
+      // Frame passes then visit it only for the hooks the type overrides.
+      if (c) c->SetFrameHooks(Component::FrameHooksOf<C>());
+      return c;
+    };
     info->isInstance_ = [](const Component* c) { return dynamic_cast<const C*>(c) != nullptr; };
     return TypeBuilder<C>(info);
   }

@@ -58,7 +58,7 @@ void PrepareTextLayout(const TextLayout& layout, float pixelScale) {
 int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& p, int* drawCalls) {
   if (!renderer || layout.glyphs.empty() || p.color.a <= 0) return 0;
   GlyphAtlas& atlas = GlyphAtlas::Get();
-  const float pixelScale = std::max(1e-4f, p.unitX.Length());
+  const float pixelScale = std::max(1e-4f, p.rasterScale > 0 ? p.rasterScale : p.unitX.Length());
   // One batch per atlas page: most labels use one.
   struct Batch {
     std::vector<SDL_Vertex> vertices;

@@ -18,6 +18,7 @@ struct TextDrawParams {
   int visibleCharacters = -1;    // characters with a larger index are not drawn; -1: all
   bool effects = true;           // wave and shake
   double time = 0;               // seconds, drives the effects
+  float rasterScale = 0;         // pixels per text unit to rasterise at; 0: as drawn
 };
 
 // Where the effects move a glyph, in text units (exposed for tests).

@@ -8,6 +8,7 @@
 #include "engine/render/draw_context.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_draw.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -23,17 +24,46 @@ Rect LocalRectOf(Vec2 size, Vec2 pivot, const TextLayout& layout) {
 TextLabel::TextLabel() = default;
 TextLabel::~TextLabel() = default;
 
+Vec2 TextLabel::EffectiveSize() const {
+  const GameObject* go = gameObject();
+  const auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return size;
+  const Rect r = RectTransform::SpaceRect(go);
+  const Vec3 s = go->transform()->lossyScale();
+  return {std::fabs(s.x) > 1e-6f ? r.width / std::fabs(s.x) : 0.0f, std::fabs(s.y) > 1e-6f ? r.height / std::fabs(s.y) : 0.0f};
+}
+
+Vec2 TextLabel::EffectivePivot() const {
+  const GameObject* go = gameObject();
+  const auto* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return pivot;
+  return rt->stretch ? Vec2{0.5f, 0.5f} : rt->pivot;
+}
+
+Vec2 TextLabel::ToSpace(Vec2 local) const {
+  const GameObject* go = gameObject();
+  if (go->GetComponent<RectTransform>()) {
+    // UI: placed by the rectangle, scaled, never rotated.
+    const Rect r = RectTransform::SpaceRect(go);
+    const Vec3 s = go->transform()->lossyScale();
+    const Vec2 pv = EffectivePivot();
+    return {r.x + pv.x * r.width + local.x * std::fabs(s.x), r.y + pv.y * r.height + local.y * std::fabs(s.y)};
+  }
+  return transform()->TransformPoint(Vec3{local.x, local.y, 0}).xy();
+}
+
 TextLayoutStyle TextLabel::CurrentStyle() const {
   TextLayoutStyle s;
   s.size = std::clamp(std::isfinite(fontSize) ? fontSize : 28.0f, 1.0f, 1000.0f);
   s.bold = bold;
   s.lineSpacing = std::isfinite(lineSpacing) ? lineSpacing : 1.0f;
   s.align = alignment;
-  s.wrapWidth = wrap && size.x > 0 ? size.x : 0.0f;
+  const Vec2 box = EffectiveSize();
+  s.wrapWidth = wrap && box.x > 0 ? box.x : 0.0f;
   return s;
 }
 
-std::shared_ptr<const TextLayout> TextLabel::SharedLayout() {
+std::shared_ptr<const TextLayout> TextLabel::SharedLayout() const {
   const TextLayoutStyle style = CurrentStyle();
   if (!layout_ || style != builtStyle_ || richText != builtRich_ || text != builtText_) {
     layout_ = TextLayoutCache::Shared().Get(text, richText, style, FontLibrary::Get());
@@ -45,9 +75,9 @@ std::shared_ptr<const TextLayout> TextLabel::SharedLayout() {
   return layout_;
 }
 
-const TextLayout& TextLabel::Layout() { return *SharedLayout(); }
+const TextLayout& TextLabel::Layout() const { return *SharedLayout(); }
 
-Vec2 TextLabel::PreferredSize(float maxWidth) {
+Vec2 TextLabel::PreferredSize(float maxWidth) const {
   TextLayoutStyle s = CurrentStyle();
   s.wrapWidth = maxWidth > 0 ? maxWidth : 0.0f;
   s.align = HorizontalAlign::Left;
@@ -55,11 +85,11 @@ Vec2 TextLabel::PreferredSize(float maxWidth) {
   return {layout->width, layout->height};
 }
 
-Rect TextLabel::LocalRect() { return LocalRectOf(size, pivot, Layout()); }
+Rect TextLabel::LocalRect() const { return LocalRectOf(EffectiveSize(), EffectivePivot(), Layout()); }
 
-Vec2 TextLabel::LayoutOrigin() {
+Vec2 TextLabel::LayoutOrigin() const {
   const TextLayout& layout = Layout();
-  const Rect r = LocalRectOf(size, pivot, layout);
+  const Rect r = LocalRectOf(EffectiveSize(), EffectivePivot(), layout);
   // Lines are aligned inside boxWidth; the box sits in the rectangle by the same alignment.
   float x = r.x;
   const float spare = r.width - layout.boxWidth;
@@ -78,11 +108,10 @@ void TextLabel::Draw(DrawContext& ctx) {
   if (alpha <= 0.002f) return;
   const TextLayout& layout = Layout();
   const Vec2 o = LayoutOrigin();
-  const Transform* t = transform();
   // Text units run right and down from the layout origin; map three points to the screen.
-  const Vec2 s0 = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x, o.y, 0}).xy());
-  const Vec2 sx = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x + 1, o.y, 0}).xy());
-  const Vec2 sy = ctx.view.ToScreen(t->TransformPoint(Vec3{o.x, o.y - 1, 0}).xy());
+  const Vec2 s0 = ctx.view.ToScreen(ToSpace(o));
+  const Vec2 sx = ctx.view.ToScreen(ToSpace({o.x + 1, o.y}));
+  const Vec2 sy = ctx.view.ToScreen(ToSpace({o.x, o.y - 1}));
   TextDrawParams p;
   p.origin = s0;
   p.unitX = sx - s0;
@@ -91,18 +120,21 @@ void TextLabel::Draw(DrawContext& ctx) {
   p.visibleCharacters = visibleCharacters;
   p.effects = animations;
   p.time = Time::UnscaledTime();
+  // Glyphs keep their raster size through small zoom changes (a zoom tween would otherwise
+  // rasterise every frame); a change of more than 8 % rasterises at the new size.
+  const float shownScale = (sx - s0).Length();
+  if (rasterScale_ <= 0 || std::fabs(shownScale / rasterScale_ - 1.0f) > 0.08f) rasterScale_ = shownScale;
+  p.rasterScale = rasterScale_;
   DrawTextLayout(ctx.sdl, layout, p, &ctx.drawCalls);
 }
 
 Rect TextLabel::Bounds() const {
-  if (!gameObject() || !layout_) return {};
-  // Bounds of the rectangle as last laid out (Draw keeps it current).
-  const Rect r = LocalRectOf(size, pivot, *layout_);
-  const Transform* tr = transform();
+  if (!gameObject()) return {};
+  const Rect r = LocalRect();
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
                  Vec2{r.x + r.width, r.y + r.height}}) {
-    const Vec2 w = tr->TransformPoint(Vec3{c.x, c.y, 0}).xy();
+    const Vec2 w = ToSpace(c);
     minX = std::min(minX, w.x);
     maxX = std::max(maxX, w.x);
     minY = std::min(minY, w.y);

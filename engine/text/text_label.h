@@ -6,6 +6,10 @@
 // shared between labels through TextLayoutCache); glyphs are rasterised once per shown size, so
 // an unchanged label costs no text work in a frame.
 //
+// With a RectTransform on the same object (UI), its rectangle (size, pivot, anchor, stretch)
+// replaces `size` and `pivot`, and the text is scaled by the transform but not rotated, like the
+// other UI elements.
+//
 //   auto* label = go->AddComponent<TextLabel>();
 //   label->text = "<b>芬诺</b>：今天喝<color=#c4553b>什么茶</color>？";
 //   label->size = {420, 0}; label->wrap = true; label->alignment = HorizontalAlign::Center;
@@ -47,17 +51,21 @@ class TextLabel : public Drawable {
   void SetAlpha(float a) { color.a = a; }
 
   // The current layout (made now if the text or a layout field changed since the last call).
-  const TextLayout& Layout();
-  std::shared_ptr<const TextLayout> SharedLayout();
+  const TextLayout& Layout() const;
+  std::shared_ptr<const TextLayout> SharedLayout() const;
   // Characters of the text without tags.
-  int CharacterCount() { return Layout().charCount; }
+  int CharacterCount() const { return Layout().charCount; }
   // Width and height the text needs when wrapped at maxWidth (<= 0: unwrapped), in this style.
   // Bubbles size themselves to it.
-  Vec2 PreferredSize(float maxWidth = 0);
+  Vec2 PreferredSize(float maxWidth = 0) const;
 
-  // The rectangle in the object's local units (y up), and where the layout's top-left lands in it.
-  Rect LocalRect();
-  Vec2 LayoutOrigin();
+  // The rectangle in the object's local units (y up, the pivot at 0), and where the layout's
+  // top-left lands in it.
+  Rect LocalRect() const;
+  Vec2 LayoutOrigin() const;
+  // The rectangle's size and pivot in local units: from the RectTransform when there is one.
+  Vec2 EffectiveSize() const;
+  Vec2 EffectivePivot() const;
   // How many times the layout was made (caches and tests read it).
   std::uint64_t layoutBuilds() const { return layoutBuilds_; }
 
@@ -67,12 +75,15 @@ class TextLabel : public Drawable {
 
  private:
   TextLayoutStyle CurrentStyle() const;
+  // Local text point (y up) to the drawing space.
+  Vec2 ToSpace(Vec2 local) const;
 
-  std::string builtText_;
-  TextLayoutStyle builtStyle_;
-  bool builtRich_ = true;
-  std::uint64_t layoutBuilds_ = 0;
-  std::shared_ptr<const TextLayout> layout_;
+  mutable std::string builtText_;
+  mutable TextLayoutStyle builtStyle_;
+  mutable bool builtRich_ = true;
+  mutable std::uint64_t layoutBuilds_ = 0;
+  mutable std::shared_ptr<const TextLayout> layout_;
+  float rasterScale_ = 0;  // pixel scale the glyphs were last rasterised at
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ void Typewriter::Type(std::string text, float delay) {
   startFrame_ = Time::FrameCount();
   typing_ = true;
   l->visibleCharacters = 0;
-  if (delay <= 0 || total_ == 0) PrintUpTo(total_);
+  if (!(delay > 0) || !std::isfinite(delay) || total_ == 0) PrintUpTo(total_);
 }
 
 void Typewriter::Skip() {

@@ -4,6 +4,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -30,7 +31,32 @@ void DrawSubtree(Transform* t, DrawContext& ctx, float alpha, bool root) {
   (void)root;
 }
 
+void SignSubtree(const Transform* t, DrawSignature& sig) {
+  const GameObject* go = t->gameObject();
+  sig.Add(go);
+  sig.Add(go->activeInHierarchy());
+  if (!go->activeInHierarchy()) return;
+  if (auto* group = go->GetComponent<CanvasGroup>()) {
+    sig.Add(group->enabled());
+    sig.Add(group->alpha);
+    sig.Add(group->ignoreParentGroups);
+  }
+  for (const auto& c : go->components())
+    if (auto* d = dynamic_cast<const Drawable*>(c.get()); d && !dynamic_cast<const Canvas*>(d)) {
+      sig.Add(d->isActiveAndEnabled());
+      if (d->isActiveAndEnabled()) d->AddToSignature(sig);
+    }
+  for (const Transform* child : t->children()) SignSubtree(child, sig);
+}
+
 }  // namespace
+
+void Canvas::AddToSignature(DrawSignature& sig) const {
+  sig.Add(renderMode);
+  sig.Add(sortOrder);
+  sig.Add(transform()->version());
+  if (gameObject()) SignSubtree(transform(), sig);
+}
 
 float Canvas::EffectiveScale() const {
   if (!isScreenSpace()) return 1.0f;

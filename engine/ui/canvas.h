@@ -50,6 +50,7 @@ class Canvas : public Drawable {
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;
   bool Unlit() const override { return !lit; }
+  void AddToSignature(DrawSignature& sig) const override;
 
   ~Canvas() override;
   void OnEnable() override;

@@ -7,6 +7,7 @@
 
 #include "engine/object/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,6 +74,17 @@ void Image::SetNativeSize() {
   auto* rt = gameObject()->GetComponent<RectTransform>();
   if (!rt) rt = gameObject()->AddComponent<RectTransform>();
   rt->size = sprite->size();
+}
+
+void Image::AddToSignature(DrawSignature& sig) const {
+  sig.Add(sprite.get());
+  sig.Add(rect());
+  sig.Add(color);
+  sig.Add(stateTint);
+  sig.Add(type);
+  sig.Add(fillAmount);
+  sig.Add(preserveAspect);
+  material.AddToSignature(sig);
 }
 
 void Image::Draw(DrawContext& ctx) {

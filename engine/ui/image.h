@@ -33,6 +33,7 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(DrawContext& ctx) override;
+  void AddToSignature(DrawSignature& sig) const override;
 };
 
 }  // namespace engine

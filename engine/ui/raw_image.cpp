@@ -1,9 +1,19 @@
 #include "engine/ui/raw_image.h"
 
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+
+void RawImage::AddToSignature(DrawSignature& sig) const {
+  sig.Add(texture.get());
+  sig.Add(texture ? texture->version() : 0u);
+  sig.Add(rect());
+  sig.Add(color);
+  sig.Add(stateTint);
+  sig.Add(uvRect);
+}
 
 void RawImage::Draw(DrawContext& ctx) {
   Rect r = rect();

@@ -16,6 +16,7 @@ class RawImage : public Graphic {
   Rect uvRect{0, 0, 1, 1};
 
   void Draw(DrawContext& ctx) override;
+  void AddToSignature(DrawSignature& sig) const override;
 };
 
 }  // namespace engine

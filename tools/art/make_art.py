@@ -16,6 +16,7 @@ import fennow  # noqa: E402
 import ui  # noqa: E402
 import teabook  # noqa: E402
 import logos  # noqa: E402
+import scenes  # noqa: E402
 
 
 def main():
@@ -24,6 +25,7 @@ def main():
     ui.build()
     teabook.build()
     logos.build()
+    scenes.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

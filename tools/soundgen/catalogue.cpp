@@ -200,15 +200,26 @@ Buffer Music(const Song& s) {
 Buffer Ambient(const std::string& kind, double len) {
   Buffer b(len, true);
   Noise rng(Seed(kind));
-  // A bed of noise, steady, its filter swaying slowly.
+  // A bed of noise, its filter swaying slowly; made a little longer than the loop and the
+  // extra crossfaded into the start, so the loop point is seamless.
   Svf f;
   const double base = kind == "lagoon" ? 500 : kind == "night" ? 900 : kind == "desert" ? 350 : 700;
   const long n = static_cast<long>(b.size());
-  for (long i = -2205; i < n; ++i) {  // a short run-in so the filter has settled at the loop start
+  const long fade = kRate / 2;
+  std::vector<float> bed(static_cast<std::size_t>(n + fade));
+  for (long i = -2205; i < n + fade; ++i) {  // a short run-in so the filter has settled
     double t = static_cast<double>(i) / kRate;
     double sway = 1.0 + 0.35 * std::sin(kTau * t / len * 2) + 0.15 * std::sin(kTau * t / len * 5);
     float v = f.Step(rng.Next(), base * sway, 0.7, kind == "lagoon");
-    if (i >= 0) b.s[static_cast<std::size_t>(i)] += 0.5f * v;
+    if (i >= 0) bed[static_cast<std::size_t>(i)] = 0.5f * v;
+  }
+  for (long i = 0; i < n; ++i) {
+    float v = bed[static_cast<std::size_t>(i)];
+    if (i < fade) {
+      const double w = static_cast<double>(i) / fade;
+      v = static_cast<float>(std::sqrt(w) * v + std::sqrt(1 - w) * bed[static_cast<std::size_t>(n + i)]);
+    }
+    b.s[static_cast<std::size_t>(i)] += v;
   }
   // Events.
   const int events = static_cast<int>(len * (kind == "desert" ? 0.6 : 2.5));

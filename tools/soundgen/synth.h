@@ -95,15 +95,22 @@ inline void AddTone(Buffer& b, double start, const Tone& t) {
   }
 }
 
-// A state-variable filter; Band and Low outputs.
+// A state-variable filter (trapezoidal form: stable at every cutoff below half the rate);
+// band-pass or low-pass output.
 struct Svf {
-  double low = 0, band = 0;
+  double ic1 = 0, ic2 = 0;
   float Step(float x, double cutoffHz, double q, bool bandOut) {
-    double f = 2.0 * std::sin(3.141592653589793 * std::min(cutoffHz, kRate * 0.45) / kRate);
-    double high = x - low - band / q;
-    band += f * high;
-    low += f * band;
-    return static_cast<float>(bandOut ? band : low);
+    const double g = std::tan(3.141592653589793 * std::min(cutoffHz, kRate * 0.45) / kRate);
+    const double k = 1.0 / q;
+    const double a1 = 1.0 / (1.0 + g * (g + k));
+    const double a2 = g * a1;
+    const double a3 = g * a2;
+    const double v3 = x - ic2;
+    const double v1 = a1 * ic1 + a2 * v3;
+    const double v2 = ic2 + a2 * ic1 + a3 * v3;
+    ic1 = 2 * v1 - ic1;
+    ic2 = 2 * v2 - ic2;
+    return static_cast<float>(bandOut ? v1 : v2);
   }
 };
 

@@ -103,6 +103,8 @@ void SdlPlatform::Poll() {
     InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+      forceRedraw_ = true;
   }
 }
 
@@ -113,19 +115,30 @@ void SdlPlatform::Render() {
     Graphics::SetScreenSize(w, h);
     if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({w, h});
   }
-  Graphics::RenderFrame();
-  if (paced_) {
-    // No vsync on the software path: keep to about 60 frames per second.
-    const std::uint64_t freq = SDL_GetPerformanceFrequency();
-    const std::uint64_t frame = freq / 60;
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (lastPresent_ && now - lastPresent_ < frame) {
-      auto ms = static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq);
-      if (ms > 0) SDL_Delay(ms);
-    }
-    lastPresent_ = SDL_GetPerformanceCounter();
+  // A still frame is not drawn again: the window keeps showing the last one.
+  const std::uint64_t signature = Graphics::FrameSignature();
+  if (!forceRedraw_ && signature == lastSignature_) {
+    ++skippedFrames_;
+    Pace();
+    return;
   }
+  forceRedraw_ = false;
+  lastSignature_ = signature;
+  Graphics::RenderFrame();
+  if (paced_) Pace();
   SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::Pace() {
+  // Without vsync (the software path, or a frame not presented) keep to about 60 frames a second.
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t frame = freq / 60;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPresent_ && now - lastPresent_ < frame) {
+    auto ms = static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq);
+    if (ms > 0) SDL_Delay(ms);
+  }
+  lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) {
@@ -134,6 +147,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) {
     return false;
   }
   Graphics::RenderFrame();
+  forceRedraw_ = true;  // the back buffer now holds the screenshot's frame
   SDL_Surface* s = Graphics::ReadPixels();
   if (!s) {
     if (error) *error = SDL_GetError();

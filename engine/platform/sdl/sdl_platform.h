@@ -3,7 +3,8 @@
 // real GPU is there; on a software GL (llvmpipe and the like, which costs far more CPU and memory
 // than SDL's own software renderer) it takes the software renderer instead. FENNOW_RENDERER=gpu or
 // =software (or PlatformOptions::renderer) forces a choice. Vsync is on for the GPU renderer; the
-// software renderer is paced to 60 frames per second.
+// software renderer is paced to 60 frames per second. A frame that would look exactly like the
+// last one (same Graphics::FrameSignature) is not drawn again; window events force a redraw.
 
 #include <cstdint>
 #include <string>
@@ -31,11 +32,15 @@ class SdlPlatform : public Platform {
  private:
   void Poll();
   void Render();
+  void Pace();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;
   bool paced_ = false;
+  bool forceRedraw_ = true;
+  std::uint64_t lastSignature_ = 0;
+  int skippedFrames_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
 };

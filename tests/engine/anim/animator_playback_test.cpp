@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 
+#include <limits>
+
 namespace {
 
 using namespace engine;
@@ -194,6 +196,25 @@ TEST_F(PlaybackTest, ClipEventsFireOncePerPassAndFollowTheGlobalSpeed) {
   EXPECT_EQ(events.size(), 8u);
   EXPECT_NEAR(p.NormalizedTime(), 4.0f, 1e-4);
   EXPECT_FLOAT_EQ(p.CurrentStateSpeed(), 1);  // the state's own speed
+}
+
+TEST_F(PlaybackTest, AnEventThatSwitchesStateEndsTheUpdateAndHugeStepsStayBounded) {
+  p.Play("BookOpen");
+  // The start event jumps elsewhere: the middle and end events of the old clip never come.
+  p.Update(1.0f, [this](const AnimClipEvent& e) {
+    events.push_back(e.method);
+    if (e.method == "AtStart") p.Play("Steps");
+  });
+  EXPECT_EQ(events, (std::vector<std::string>{"AtStart"}));
+  EXPECT_EQ(p.CurrentStateName(), "Steps");
+  // A step of a million seconds raises a bounded number of events and does not hang.
+  events.clear();
+  p.Update(1e6f, [this](const AnimClipEvent& e) { events.push_back(e.method); });
+  EXPECT_GT(events.size(), 0u);
+  EXPECT_LE(events.size(), 2u * 66u);
+  p.speed = std::numeric_limits<float>::infinity();
+  p.Update(0.1f);
+  EXPECT_EQ(p.CurrentStateName(), "Steps");
 }
 
 TEST_F(PlaybackTest, UnknownNamesAreWarningsAndChangeNothing) {

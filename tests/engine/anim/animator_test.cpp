@@ -8,6 +8,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/image.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -133,6 +134,32 @@ TEST_F(AnimatorTest, EventHandlersAndMissingMethods) {
   Frame(24);  // two loops of 0.2 s
   EXPECT_EQ(blinks, 2);
   EXPECT_EQ(log_.Count("clip event 'Nobody' found no method of that name on 'Fennow'"), 1);  // warned once
+}
+
+TEST_F(AnimatorTest, OnACanvasItAnimatesTheImage) {
+  auto* prompt = GameObject::Create("Prompt");
+  auto* image = prompt->AddComponent<Image>();
+  auto* a = prompt->AddComponent<Animator>();
+  a->SetController(ParseAnimatorController(
+      R"({"clips": {"c": {"frames": ["fennow/idle_0.svg", "fennow/idle_1.svg"], "fps": 3}}, "states": [{"name": "S", "clip": "c"}]})",
+      "inline", nullptr));
+  ASSERT_TRUE(image->sprite);
+  const auto first = image->sprite;
+  Frame(21);  // a third of a second and a bit
+  ASSERT_TRUE(image->sprite);
+  EXPECT_NE(image->sprite, first);
+}
+
+TEST_F(AnimatorTest, EveryControllerOfTheGameLoads) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(Files::AssetPath("anim"))) {
+    if (entry.path().extension() != ".json") continue;
+    ++count;
+    const std::string rel = "anim/" + entry.path().filename().string();
+    EXPECT_TRUE(LoadAnimatorController(rel)) << rel;
+  }
+  EXPECT_GE(count, 5);
+  EXPECT_FALSE(log_.Contains(LogLevel::Error, "[Animator]"));
 }
 
 TEST_F(AnimatorTest, LoadErrorsNameTheFile) {

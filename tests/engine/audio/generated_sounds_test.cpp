@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
@@ -50,6 +53,37 @@ TEST(GeneratedSoundsTest, NamedSoundsExistWithValidHeaders) {
     EXPECT_TRUE(loud) << e.name << " is nearly silent";
   }
   EXPECT_NE(engine::AudioClip::Find("click"), nullptr);
+}
+
+// Every file: no clipping (the tool levels effects to 85% of full scale, loops lower), no DC
+// offset, and loops that join without a jump bigger than any inside them.
+TEST(GeneratedSoundsTest, LevelsAndLoopPoints) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Files::AssetPath("audio"))) {
+    if (entry.path().extension() != ".wav") continue;
+    ++files;
+    const std::string name = entry.path().stem().string();
+    auto bytes = engine::Files::ReadText(entry.path().string());
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GT(bytes->size(), 46u) << name;
+    std::vector<int> s((bytes->size() - 44) / 2);
+    for (std::size_t i = 0; i < s.size(); ++i)
+      s[i] = static_cast<std::int16_t>(static_cast<unsigned char>((*bytes)[44 + 2 * i]) |
+                                       (static_cast<unsigned char>((*bytes)[45 + 2 * i]) << 8));
+    int peak = 0, biggestStep = 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      peak = std::max(peak, std::abs(s[i]));
+      sum += s[i];
+      if (i > 0) biggestStep = std::max(biggestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(peak, static_cast<int>(0.86 * 32767)) << name << " clips";
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.01 * 32767) << name << " has a DC offset";
+    if (name.rfind("music_", 0) == 0 || name.rfind("ambient_", 0) == 0) {
+      EXPECT_LE(std::abs(s.back() - s.front()), biggestStep) << name << " clicks at its loop point";
+    }
+  }
+  EXPECT_GT(files, 50);
 }
 
 }  // namespace

@@ -98,6 +98,9 @@ TEST_F(QueryTest, DegeneratePolygonIsAnErrorNotACrash) {
   p->points = {{0, 0}, {1, 0}, {2, 0}};
   EXPECT_EQ(engine::Physics2D::OverlapPoint({1, 0}), nullptr);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "[PolygonCollider2D] Flat"));
+  p->points.assign(600, Vec2{});
+  EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "600 points is more than 512"));
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ struct TriggerCase {
   Strings moverHears;  // the moving object's, all frames
 };
 
-class TriggerSequence : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
+class TriggerSequence : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {
+ protected:
+  // Members, not locals: the engine's teardown still ends the overlaps.
+  Strings zoneHeard, moverHeard;
+};
 
 TEST_P(TriggerSequence, HeardByBothSides) {
   const TriggerCase& tc = GetParam();
   auto* zone = Make("Zone", {0, 0}, true);
   auto* mover = Make("Mover", {0.5f, 0});
   if (tc.bodyOnMover) mover->gameObject()->AddComponent<Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
-  Strings zoneHeard, moverHeard;
   Recorder(zone)->mirror = &zoneHeard;
   Recorder(mover)->mirror = &moverHeard;
   Frame(2);

@@ -32,7 +32,47 @@ constexpr const char* kSceneB = R"({"objects": [
   {"name": "B1", "components": [{"type": "Traced", "fields": {"label": "b1"}}],
    "children": [{"name": "B2", "components": [{"type": "Traced", "fields": {"label": "b2"}}]}]}]})";
 
+// The first one made survives scene loads; any later one removes its own object in Awake.
+class OnlyOne : public Traced {
+ public:
+  static inline OnlyOne* instance = nullptr;
+  void Awake() override {
+    Traced::Awake();
+    if (instance && instance != this) {
+      Destroy(gameObject());
+      return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+  }
+  void OnDestroy() override {
+    Traced::OnDestroy();
+    if (instance == this) instance = nullptr;
+  }
+};
+
 }  // namespace
+
+TEST_F(SceneTest, APersistentSingletonIncludedInEveryScenePutsDownItsDuplicates) {
+  OnlyOne::instance = nullptr;
+  Registry().Type<OnlyOne>("OnlyOne").Inherit("Traced");
+  WritePrefab("Manager", R"({"name": "Manager", "components": [{"type": "OnlyOne", "fields": {"label": "manager"}}],
+    "children": [{"name": "Service", "components": [{"type": "Traced", "fields": {"label": "service"}}]}]})");
+  WriteScene("A", R"({"objects": [{"prefab": "Manager"}]})");
+  WriteScene("B", R"({"objects": [{"prefab": "Manager", "overrides": [
+    {"type": "OnlyOne", "fields": {"label": "copy"}}, {"path": "Service", "type": "Traced", "fields": {"label": "copy service"}}]}]})");
+  Load("A");
+  OnlyOne* first = OnlyOne::instance;
+  ASSERT_NE(first, nullptr);
+  trace.clear();
+  Load("B");
+  EXPECT_EQ(trace, (Trace{"copy.Awake", "copy.OnDestroy"}))
+      << "the copy's service never wakes (nor hears OnDestroy) once its object is gone";
+  EXPECT_EQ(OnlyOne::instance, first);
+  EXPECT_EQ(world().FindObjectsOfType<OnlyOne>().size(), 1u);
+  EXPECT_EQ(world().ObjectCount(), 2u);
+  OnlyOne::instance = nullptr;
+}
 
 TEST_F(SceneTest, SwitchRunsOldDestroysThenNewAwakesThenEventThenWaitersThenStarts) {
   WriteScene("A", kSceneA);

@@ -2,6 +2,8 @@
 
 #include "engine/object/game_object.h"
 #include "engine/text/font_library.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/text/text_label.h"
 #include "engine/ui/canvas.h"
 #include "tests/engine/render/render_fixture.h"
@@ -53,6 +55,51 @@ TEST_F(TextGoldenTest, ChineseLabelsInTheWorldAndOnACanvas) {
   ASSERT_NE(frame, nullptr);
   ASSERT_EQ(line->Layout().lines.size(), 2u);
   EXPECT_GOLDEN(frame, "text_chinese_labels");
+}
+
+TEST_F(TextGoldenTest, SmallZoomChangesKeepTheRasterisedGlyphs) {
+  ASSERT_TRUE(FontLibrary::Get().Available());
+  MakeCamera(90);
+  auto* go = GameObject::Create("Label");
+  auto* label = go->AddComponent<TextLabel>();
+  label->text = "缩放时的文字";
+  label->fontSize = 17;
+  ASSERT_NE(Render(), nullptr);
+  const auto first = GlyphAtlas::Get().RasterCount();
+  for (float s : {1.02f, 1.05f, 0.97f, 1.0f}) {
+    go->transform()->SetLocalScale({s, s, 1});
+    Render();
+  }
+  EXPECT_EQ(GlyphAtlas::Get().RasterCount(), first);
+  go->transform()->SetLocalScale({1.3f, 1.3f, 1});
+  Render();
+  EXPECT_EQ(GlyphAtlas::Get().RasterCount(), first + 6);  // one size up: each glyph once more
+}
+
+TEST_F(TextGoldenTest, ARectTransformGivesTheLabelItsRectangle) {
+  ASSERT_TRUE(FontLibrary::Get().Available());
+  MakeCamera(90);
+  auto* canvasGo = GameObject::Create("Canvas");
+  auto* canvas = canvasGo->AddComponent<Canvas>();
+  canvas->referenceResolution = {320, 180};
+  auto* row = GameObject::Create("Row", canvasGo->transform());
+  auto* rt = row->AddComponent<RectTransform>();
+  rt->size = {60, 40};
+  rt->anchor = {1, 0};   // the canvas's bottom-right corner
+  rt->pivot = {1, 0};
+  auto* label = row->AddComponent<TextLabel>();
+  label->text = "一二三四五六七八";
+  label->fontSize = 15;
+  label->wrap = true;
+  label->size = {999, 999};  // ignored: the RectTransform decides
+  Render();
+  EXPECT_EQ(label->Layout().lines.size(), 2u);  // 60 units hold four 15-unit characters
+  const Rect bounds = label->Bounds();
+  const Rect space = RectTransform::SpaceRect(row);
+  EXPECT_NEAR(bounds.x, space.x, 0.01);
+  EXPECT_NEAR(bounds.y, space.y, 0.01);
+  EXPECT_NEAR(bounds.width, 60, 0.01);
+  EXPECT_NEAR(bounds.x + bounds.width, 320, 0.5);  // pinned to the right edge of the screen
 }
 
 }  // namespace
