@@ -1,12 +1,9 @@
 #pragma once
 // InputManager: action-based input, one of the services on the game-manager object.
-// Stand-in until the full input service lands: the button queries and the mobile Confirm
-// button calls that conversations and interactions make, answered by the action map.
+// The game reads buttons and the two movement axes here, never the devices directly.
 
-#include <string_view>
+#include <string>
 
-#include "engine/input/action_map.h"
-#include "engine/input/input_system.h"
 #include "engine/object/component.h"
 
 namespace fennow::Interaction {
@@ -16,30 +13,32 @@ class InteractionIcon;
 namespace fennow::GameManagement {
 
 enum class InputAction : int { Confirm = 0, Book = 1, Pause = 2, LeftStick = 3, Sprint = 4 };
+enum class InputMode : int { Keyboard = 0, Mouse = 1, Gamepad = 2 };
 
 class InputManager : public engine::Component {
  public:
-  bool GetButtonDown(InputAction action) const { return Player() && Player()->GetButtonDown(Name(action)); }
-  bool GetButton(InputAction action) const { return Player() && Player()->GetButton(Name(action)); }
-  bool GetButtonUp(InputAction action) const { return Player() && Player()->GetButtonUp(Name(action)); }
+  InputMode CurrentInputMode() const { return currentInputMode; }
+  bool KeyboardModeActive() const { return currentInputMode == InputMode::Keyboard; }
 
+  bool GetButtonDown(InputAction action) const;
+  bool GetButton(InputAction action) const;
+  bool GetButtonUp(InputAction action) const;
+  // "horizontal" or "vertical": the unsmoothed axis, -1..1.
+  float GetAxisRaw(const std::string& axis) const;
+  // -1 / +1 on the frame a direction of the axis is pressed, else 0 (negative wins).
+  int GetAxisDown(const std::string& axis) const;
+
+  // The on-screen Confirm button at the focused interaction icon (phones), or hidden. Nothing
+  // to show until the on-screen controls are on the game-manager object.
   void EnableMobileConfirmButton(Interaction::InteractionIcon*) {}
   void DisableMobileConfirmButton() {}
 
- private:
-  static engine::InputPlayer* Player() {
-    engine::InputSystem* input = engine::InputSystem::TryGet();
-    return input ? input->actions().GetPlayer(0) : nullptr;
-  }
-  static std::string_view Name(InputAction action) {
-    switch (action) {
-      case InputAction::Confirm: return "Confirm";
-      case InputAction::Book: return "Book";
-      case InputAction::Pause: return "Pause";
-      case InputAction::Sprint: return "Sprint";
-      default: return "";
-    }
-  }
+  void Awake() override;
+  void Update() override;
+
+ protected:
+  InputMode currentInputMode = InputMode::Keyboard;
+  float lastPointerX_ = 0, lastPointerY_ = 0;
 };
 
 }  // namespace fennow::GameManagement

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/input/action_map.h"
 #include "engine/input/input_system.h"
 #include "engine/object/transform.h"
 #include "engine/text/text_label.h"
