@@ -21,6 +21,10 @@ namespace fennow::GameManagement::InputManagement {
 class MobileInputHelper;
 }
 
+namespace fennow::Interaction {
+class InteractionIcon;
+}
+
 namespace fennow::GameManagement {
 
 // Callers name them from the game-manager namespace too.
@@ -44,6 +48,11 @@ class InputManager : public engine::Component {
 
   int PlayerId() const { return playerId; }
   InputMode CurrentInputMode() const { return currentInputMode; }
+
+  // The on-screen Confirm button at the focused interaction icon (phones), or hidden. Nothing
+  // to show until the on-screen controls are on the game-manager object.
+  void EnableMobileConfirmButton(Interaction::InteractionIcon*) {}
+  void DisableMobileConfirmButton() {}
 
   void Awake() override;
   void Update() override;
