@@ -6,6 +6,10 @@
 
 #include "engine/object/component.h"
 
+namespace fennow::Interaction {
+class InteractionIcon;
+}
+
 namespace fennow::GameManagement {
 
 enum class InputAction : int { Confirm = 0, Book = 1, Pause = 2, LeftStick = 3, Sprint = 4 };
@@ -23,6 +27,11 @@ class InputManager : public engine::Component {
   float GetAxisRaw(const std::string& axis) const;
   // -1 / +1 on the frame a direction of the axis is pressed, else 0 (negative wins).
   int GetAxisDown(const std::string& axis) const;
+
+  // The on-screen Confirm button at the focused interaction icon (phones), or hidden. Nothing
+  // to show until the on-screen controls are on the game-manager object.
+  void EnableMobileConfirmButton(Interaction::InteractionIcon*) {}
+  void DisableMobileConfirmButton() {}
 
   void Awake() override;
   void Update() override;

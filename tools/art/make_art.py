@@ -17,6 +17,7 @@ import ui  # noqa: E402
 import teabook  # noqa: E402
 import logos  # noqa: E402
 import scenes  # noqa: E402
+import otto  # noqa: E402
 
 
 def main():
@@ -26,6 +27,7 @@ def main():
     teabook.build()
     logos.build()
     scenes.build()
+    otto.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")
