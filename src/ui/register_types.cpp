@@ -8,6 +8,7 @@ void RegisterUiTypes() {
   [[maybe_unused]] engine::ComponentRegistry& reg = engine::Registry();
   UI::RegisterModalTypes();
   UI::RegisterMenuTypes();
+  UI::RegisterTweenTypes();
 }
 
 }  // namespace fennow
