@@ -2,11 +2,18 @@
 
 #include "engine/scene/data_reader.h"
 #include "engine/scene/registry.h"
+#include "engine/render/render_fields.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/virtual_joystick.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_setting.h"
 #include "src/core/input_manager.h"
+#include "src/core/minigame_mobile_input.h"
+#include "src/core/mobile_button.h"
+#include "src/core/mobile_confirm_button.h"
+#include "src/core/mobile_input_helper.h"
 #include "src/core/save_manager.h"
 #include "src/core/scene_transition_manager.h"
 #include "src/core/settings.h"
@@ -48,6 +55,57 @@ struct engine::FieldCodec<fennow::GameManagement::SaveSystem::FlagTable> {
 
 namespace fennow {
 
+namespace {
+
+void RegisterInputTypes() {
+  using namespace GameManagement;
+  using namespace GameManagement::InputManagement;
+  engine::ComponentRegistry& reg = engine::Registry();
+  reg.Enum<InputMode>("InputMode",
+                      {{"Keyboard", InputMode::Keyboard}, {"Mouse", InputMode::Mouse}, {"Gamepad", InputMode::Gamepad}});
+  reg.Type<InputManager>("InputManager")
+      .Field("playerId", &InputManager::playerId)
+      .Field("keyboardBindings", &InputManager::keyboardBindings)
+      .Field("axisBindings", &InputManager::axisBindings)
+      .Field("mobileInputHelper", &InputManager::mobileInputHelper)
+      .Method("DisableMobileConfirmButton", &InputManager::DisableMobileConfirmButton)
+      .Method("ForceMobileCanvasToShow", &InputManager::ForceMobileCanvasToShow)
+      .Method("ForceMobileCanvasToHide", &InputManager::ForceMobileCanvasToHide)
+      .Method("ResetMobileCanvasOverride", &InputManager::ResetMobileCanvasOverride);
+  reg.Type<ButtonPrompts>("ButtonPrompts")
+      .Field("keyboardButtonPrompts", &ButtonPrompts::keyboardButtonPrompts)
+      .Field("pcButtonPrompts", &ButtonPrompts::pcButtonPrompts)
+      .Field("ps4ButtonPrompts", &ButtonPrompts::ps4ButtonPrompts)
+      .Field("xboxButtonPrompts", &ButtonPrompts::xboxButtonPrompts)
+      .Field("switchButtonPrompts", &ButtonPrompts::switchButtonPrompts)
+      .Field("mobileButtonPrompts", &ButtonPrompts::mobileButtonPrompts);
+  reg.Type<MobileInputHelper>("MobileInputHelper")
+      .Field("playerId", &MobileInputHelper::playerId)
+      .Field("confirmButton", &MobileInputHelper::confirmButton)
+      .Field("teaBookButton", &MobileInputHelper::teaBookButton)
+      .Field("pauseButton", &MobileInputHelper::pauseButton)
+      .Field("canvasGroup", &MobileInputHelper::canvasGroup)
+      .Field("virtualJoystick", &MobileInputHelper::virtualJoystick)
+      .Method("HideConfirmButton", &MobileInputHelper::HideConfirmButton)
+      .Method("ForceCanvasToShow", &MobileInputHelper::ForceCanvasToShow)
+      .Method("ForceCanvasToHide", &MobileInputHelper::ForceCanvasToHide)
+      .Method("ResetOverride", &MobileInputHelper::ResetOverride)
+      .Method("Subscribe", &MobileInputHelper::Subscribe)
+      .Method("Desubscribe", &MobileInputHelper::Desubscribe);
+  reg.Type<MobileButton>("MobileButton").Field("pressedImage", &MobileButton::pressedImage);
+  reg.Type<MobileConfirmButton>("MobileConfirmButton")
+      .Field("pressedScale", &MobileConfirmButton::pressedScale)
+      .Field("pressedAlpha", &MobileConfirmButton::pressedAlpha)
+      .Method("Hide", &MobileConfirmButton::Hide);
+  reg.Type<MinigameMobileInput>("MinigameMobileInput")
+      .Field("leftButton", &MinigameMobileInput::leftButton)
+      .Field("rightButton", &MinigameMobileInput::rightButton)
+      .Field("upButton", &MinigameMobileInput::upButton)
+      .Field("downButton", &MinigameMobileInput::downButton);
+}
+
+}  // namespace
+
 void RegisterCoreTypes() {
   using namespace GameManagement;
   using SaveSystem::SaveManager;
@@ -81,11 +139,8 @@ void RegisterCoreTypes() {
        {"NoAd", GameSetting::ChannelType::NoAd}});
   reg.Type<GameSetting>("GameSetting").Field("appChannelType", &GameSetting::appChannelType);
 
-  // Services whose behaviour lives with the input and transition code; registered here so the
-  // game-manager object can carry them already.
-  reg.Type<ButtonPrompts>("ButtonPrompts");
   reg.Type<SceneTransitionManager>("SceneTransitionManager");
-  reg.Type<InputManager>("InputManager");
+  RegisterInputTypes();
 }
 
 }  // namespace fennow

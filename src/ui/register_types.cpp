@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "engine/text/text_label.h"
 #include "src/game.h"
+#include "src/ui/register_ui.h"
 #include "src/ui/button_prompt_animator.h"
 #include "src/ui/pop_up_button.h"
 #include "src/ui/pop_up_prompt.h"
@@ -11,9 +12,13 @@
 namespace fennow {
 
 void RegisterUiTypes() {
-  using namespace UI;
   engine::ComponentRegistry& reg = engine::Registry();
+  UI::RegisterModalTypes();
+  UI::RegisterMenuTypes();
+  UI::RegisterTweenTypes();
 
+  // Pop-up prompts and button prompts.
+  using namespace UI;
   reg.Type<PopUpPrompt>("PopUpPrompt")
       .Field("images", &PopUpPrompt::images)
       .Field("texts", &PopUpPrompt::texts)

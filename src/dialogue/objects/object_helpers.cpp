@@ -5,13 +5,12 @@
 #include "engine/object/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/game_manager.h"
-#include "src/world/interaction/screen_center.h"
+#include "src/ui/my_utilities.h"
 
 namespace fennow::Dialogue::Objects {
 
 Tools::Tweens::IShortcutTween* FindShortcutTween(engine::Component& owner) {
-  for (const auto& c : owner.gameObject()->components())
-    if (auto* t = dynamic_cast<Tools::Tweens::IShortcutTween*>(c.get())) return t;
+  if (auto* t = Tools::Tweens::FindShortcutTween(owner.gameObject())) return t;
   engine::Log::Error("[" + owner.TypeName() + "] " + owner.gameObject()->Path() +
                      " has no appear animation (a component implementing IShortcutTween).");
   return nullptr;
@@ -19,7 +18,7 @@ Tools::Tweens::IShortcutTween* FindShortcutTween(engine::Component& owner) {
 
 void CenterHorizontally(engine::Component& owner) {
   engine::Vec3 p = owner.transform()->position();
-  p.x = Interaction::ScreenCenterWorld().x;
+  p.x = Tools::MyUtilities::GetScreenCenterWorld().x;
   owner.transform()->SetPosition(p);
 }
 

@@ -2,7 +2,7 @@
 // Small pieces the dialogue objects share.
 
 #include "engine/object/component.h"
-#include "src/ui/shortcut_tween.h"
+#include "src/ui/i_shortcut_tween.h"
 
 namespace engine {
 class CanvasGroup;
