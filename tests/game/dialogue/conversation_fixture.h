@@ -29,7 +29,7 @@
 #include "src/dialogue/dialogue_bubble.h"
 #include "src/dialogue/dialogue_manager.h"
 #include "src/dialogue/dialogue_object.h"
-#include "src/ui/shortcut_tween.h"
+#include "src/ui/i_shortcut_tween.h"
 #include "src/world/interaction/interaction_manager.h"
 #include "src/world/player/player_controller.h"
 #include "tests/game/game_fixture.h"
