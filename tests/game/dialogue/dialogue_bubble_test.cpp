@@ -95,7 +95,7 @@ TEST_P(TypingSounds, PlayEverySilentPlusOneCharacters) {
   std::vector<int> at;
   int printed = 0;
   tw->onCharacterPrinted.Subscribe([&](char32_t, int) { ++printed; });
-  q->OnAudioPlay.Subscribe([&] { at.push_back(printed); });
+  q->OnAudioPlay.AddListener([&] { at.push_back(printed); });
   bubble->BeginDialogue("一二三四五六七八九十一二三四五六七八九十一二", c.delay, "");
   printed = 0;  // the clearing blank is not part of the line
   EXPECT_EQ(bubble->SilentCharacters(), c.silent);
