@@ -2,6 +2,8 @@
 // LocalManager: what this scene is (area, tracks, resume point) and the scene's interaction
 // registry. Stand-in until the per-scene manager lands: the instance slot and the registry.
 
+#include <string>
+
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -13,6 +15,9 @@ class LocalManager : public engine::Component {
  public:
   static LocalManager* Instance() { return instance; }
   Interaction::InteractionManager* InteractionManager = nullptr;
+  // The scene's area: the name of its map location.
+  std::string currentArea;
+  const std::string& CurrentArea() const { return currentArea; }
 
   void Awake() override {
     if (instance && instance != this) {

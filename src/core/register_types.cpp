@@ -10,6 +10,7 @@
 #include "src/core/game_manager.h"
 #include "src/core/game_setting.h"
 #include "src/core/input_manager.h"
+#include "src/core/local_manager.h"
 #include "src/core/minigame_mobile_input.h"
 #include "src/core/mobile_button.h"
 #include "src/core/mobile_confirm_button.h"
@@ -140,6 +141,7 @@ void RegisterCoreTypes() {
   reg.Type<GameSetting>("GameSetting").Field("appChannelType", &GameSetting::appChannelType);
 
   reg.Type<SceneTransitionManager>("SceneTransitionManager");
+  reg.Type<LocalManager::LocalManager>("LocalManager").Field("currentArea", &LocalManager::LocalManager::currentArea);
   RegisterInputTypes();
 }
 
