@@ -21,10 +21,6 @@ namespace fennow::GameManagement::InputManagement {
 class MobileInputHelper;
 }
 
-namespace fennow::Interaction {
-class InteractionIcon;
-}
-
 namespace fennow::GameManagement {
 
 // Callers name them from the game-manager namespace too.
@@ -49,11 +45,6 @@ class InputManager : public engine::Component {
   int PlayerId() const { return playerId; }
   InputMode CurrentInputMode() const { return currentInputMode; }
 
-  // The on-screen Confirm button at the focused interaction icon (phones), or hidden. Nothing
-  // to show until the on-screen controls are on the game-manager object.
-  void EnableMobileConfirmButton(Interaction::InteractionIcon*) {}
-  void DisableMobileConfirmButton() {}
-
   void Awake() override;
   void Update() override;
 
@@ -71,7 +62,8 @@ class InputManager : public engine::Component {
   bool KeyboardModeActive() const { return currentInputMode == InputMode::Keyboard; }
   bool GamepadModeActive() const { return currentInputMode == InputMode::Gamepad; }
 
-  // The on-screen controls. `icon` is the focused interaction icon; the button shows its sprite.
+  // The on-screen controls (phones). `icon` is the focused interaction icon (any component on
+  // the icon's object); the Confirm button shows its sprite.
   void EnableMobileConfirmButton(const engine::Component* icon);
   void DisableMobileConfirmButton();
   void ForceMobileCanvasToShow(bool onlyJoystick);

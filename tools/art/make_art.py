@@ -19,6 +19,7 @@ import logos  # noqa: E402
 import scenes  # noqa: E402
 import otto  # noqa: E402
 import gears  # noqa: E402
+import intro  # noqa: E402
 
 
 def main():
@@ -30,6 +31,7 @@ def main():
     scenes.build()
     otto.build()
     gears.build()
+    intro.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")
