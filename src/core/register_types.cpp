@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
 #include "src/core/audio_source_handler.h"
+#include "src/core/automation.h"
 #include "src/core/background_audio_track_manager.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
@@ -226,6 +227,7 @@ void RegisterCoreTypes() {
   RegisterSceneTypes();
   RegisterAudioTypes();
   RegisterInputTypes();
+  RegisterCoreAutomation();
 }
 
 }  // namespace fennow
