@@ -5,6 +5,7 @@
 #include "engine/render/render_fields.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
+#include "src/core/achievements.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
 #include "src/core/game_manager.h"
@@ -112,6 +113,7 @@ void RegisterCoreTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
 
   reg.Type<GameManager>("GameManager");
+  reg.Type<Achievements>("Achievements");
   reg.Type<Settings>("Settings")
       .Field("language", &Settings::language)
       .Field("defaultCharacterDelay", &Settings::defaultCharacterDelay)
