@@ -7,6 +7,7 @@
 #include "engine/scene/scene_event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
+#include "src/core/achievements.h"
 #include "src/core/audio_source_handler.h"
 #include "src/core/automation.h"
 #include "src/core/background_audio_track_manager.h"
@@ -189,6 +190,7 @@ void RegisterCoreTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
 
   reg.Type<GameManager>("GameManager");
+  reg.Type<Achievements>("Achievements");
   reg.Type<Settings>("Settings")
       .Field("language", &Settings::language)
       .Field("defaultCharacterDelay", &Settings::defaultCharacterDelay)
