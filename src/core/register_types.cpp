@@ -12,6 +12,7 @@
 #include "src/core/minigame_menu.h"
 #include "src/core/pause_manager.h"
 #include "src/core/audio_source_handler.h"
+#include "src/core/automation.h"
 #include "src/core/background_audio_track_manager.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
@@ -245,6 +246,7 @@ void RegisterCoreTypes() {
   RegisterSceneTypes();
   RegisterAudioTypes();
   RegisterInputTypes();
+  RegisterCoreAutomation();
 }
 
 }  // namespace fennow
