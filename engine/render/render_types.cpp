@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/virtual_joystick.h"
 
 namespace engine {
 
@@ -225,6 +226,11 @@ void RegisterRenderTypes(ComponentRegistry& reg) {
       .Field("value", &Slider::value_)
       .Field("fill", &Slider::fill)
       .Field("handle", &Slider::handle);
+  reg.Type<VirtualJoystick>("VirtualJoystick")
+      .Field("handle", &VirtualJoystick::handle)
+      .Field("handleRange", &VirtualJoystick::handleRange)
+      .Field("deadZone", &VirtualJoystick::deadZone)
+      .Method("Release", &VirtualJoystick::Release);
 }
 
 }  // namespace engine

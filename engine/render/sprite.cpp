@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
@@ -30,6 +32,29 @@ std::string MetaPathFor(const std::string& path) {
   auto slash = path.find_last_of('/');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".meta.json";
   return path.substr(0, dot) + ".meta.json";
+}
+
+// The width and height written on the <svg> element ("200", "200px"); false when either is
+// missing or in other units, and the size must come from rasterising.
+bool SvgDeclaredSize(const std::string& svg, Vec2* size) {
+  auto open = svg.find("<svg");
+  if (open == std::string::npos) return false;
+  auto close = svg.find('>', open);
+  if (close == std::string::npos) return false;
+  const std::string tag = svg.substr(open, close - open);
+  auto attribute = [&](const char* name, float* out) {
+    const std::string key = std::string(" ") + name + "=\"";
+    auto at = tag.find(key);
+    if (at == std::string::npos) return false;
+    const char* p = tag.c_str() + at + key.size();
+    char* end = nullptr;
+    float v = std::strtof(p, &end);
+    if (end == p || v <= 0 || v > 100000) return false;
+    if (*end != '"' && std::strncmp(end, "px\"", 3) != 0) return false;
+    *out = v;
+    return true;
+  };
+  return attribute("width", &size->x) && attribute("height", &size->y);
 }
 
 }  // namespace
@@ -77,6 +102,12 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   if (Files::Exists(metaPath))
     if (auto metaText = Files::ReadText(metaPath, 64 * 1024)) s->meta_ = ParseMeta(*metaText, metaPath);
 
+  if (EndsWith(path, ".svg") && SvgDeclaredSize(*bytes, &s->imageSize_)) {
+    // Rasterised when first shown, at the size it is shown: loading a scene's sprites never
+    // holds their full-size images all at once.
+    s->svg_ = std::move(*bytes);
+    return s;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* natural = IMG_Load_RW(rw, 1);
   if (!natural) {
@@ -142,6 +173,9 @@ std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
     return buckets_.empty() ? nullptr : buckets_.begin()->second;
   }
   buckets_[currentBucket_] = tex;
+  // Sizes far above the one shown now (a whole octave or more) cost the most memory for the
+  // least use: drop them; zooming back in rasterises again.
+  std::erase_if(buckets_, [&](const auto& kv) { return kv.first >= currentBucket_ + kBucketsPerOctave; });
   while (buckets_.size() > kMaxBuckets) {
     // Drop the bucket farthest from the current one.
     auto far = std::max_element(buckets_.begin(), buckets_.end(), [&](const auto& a, const auto& b) {

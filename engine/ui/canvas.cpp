@@ -119,6 +119,8 @@ Canvas::~Canvas() {
   if (registeredCanvas_) Graphics::Unregister(this);
 }
 
+void Canvas::LateUpdate() { UpdateLayout(); }
+
 void Canvas::OnEnable() {
   Drawable::OnEnable();
   if (!registeredCanvas_) {

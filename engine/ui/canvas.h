@@ -41,8 +41,9 @@ class Canvas : public Drawable {
   float EffectiveScale() const;
   // The canvas's size in its own units (screen space: the screen divided by the scale).
   Vec2 size() const;
-  // Puts a screen-space canvas's transform where the screen is. The renderer and the pointer
-  // router call it; call it yourself after changing the screen size outside a frame.
+  // Puts a screen-space canvas's transform where the screen is. Done every LateUpdate and before
+  // drawing and pointer routing (headless runs too, so UI positions never depend on drawing);
+  // call it yourself after changing the screen size outside a frame.
   void UpdateLayout();
   // The mapping from this canvas's coordinate space to the screen (screen space only).
   ViewMapping ScreenMapping() const;
@@ -54,6 +55,7 @@ class Canvas : public Drawable {
 
   ~Canvas() override;
   void OnEnable() override;
+  void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 

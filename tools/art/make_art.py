@@ -17,6 +17,9 @@ import ui  # noqa: E402
 import teabook  # noqa: E402
 import logos  # noqa: E402
 import scenes  # noqa: E402
+import otto  # noqa: E402
+import gears  # noqa: E402
+import intro  # noqa: E402
 
 
 def main():
@@ -26,6 +29,9 @@ def main():
     teabook.build()
     logos.build()
     scenes.build()
+    otto.build()
+    gears.build()
+    intro.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

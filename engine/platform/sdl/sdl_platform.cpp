@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -59,6 +60,13 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
     Log::Warning("[Platform] FENNOW_RENDERER must be gpu or software, not '" + choice + "'; choosing by itself");
     choice.clear();
   }
+#ifdef __linux__
+  // No GPU device at all: any GL would be a software one, and only opening it costs memory.
+  if (choice.empty() && !std::filesystem::exists("/dev/dri")) {
+    Log::Info("[Platform] no GPU device; using the software renderer");
+    choice = "software";
+  }
+#endif
   if (choice != "software") {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ && choice.empty()) {

@@ -1,7 +1,8 @@
 #pragma once
 // The window platform: a resizable SDL window and a renderer. The renderer is the GPU one when a
 // real GPU is there; on a software GL (llvmpipe and the like, which costs far more CPU and memory
-// than SDL's own software renderer) it takes the software renderer instead. FENNOW_RENDERER=gpu or
+// than SDL's own software renderer) it takes the software renderer instead, without even trying
+// the GL when the machine has no GPU device. FENNOW_RENDERER=gpu or
 // =software (or PlatformOptions::renderer) forces a choice. Vsync is on for the GPU renderer; the
 // software renderer is paced to 60 frames per second. A frame that would look exactly like the
 // last one (same Graphics::FrameSignature) is not drawn again; window events force a redraw.

@@ -86,6 +86,7 @@ TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
       {"empty.svg", ""},
       {"garbage.svg", "<svg this is not"},
       {"text.png", "hello, not a picture"},
+      {"broken_body.svg", R"(<svg width="10" height="10"><path d="M zz q!)"},
       {"truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
   };
   for (const Case& c : cases) {
@@ -96,6 +97,7 @@ TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
     if (s) {
       // A decoder may still make something of it; then it must be usable.
       EXPECT_GT(s->imageSize().x, 0) << c.file;
+      s->TextureFor(1.0f);  // may be empty, must not crash
     } else {
       EXPECT_TRUE(log_.Contains(LogLevel::Error, path)) << c.file;
     }
@@ -105,6 +107,8 @@ TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
 TEST_F(SpriteTest, SvgIsRasterisedAtTheShownSizeAndOnlyAgainOnALargeZoomChange) {
   auto s = SpriteCache::Load("sprites/fennow/idle_0.svg");
   ASSERT_TRUE(s);
+  EXPECT_EQ(s->rasterCount(), 0);  // the size comes from the file; pixels wait until shown
+  EXPECT_EQ(s->size(), (Vec2{200, 240}));
   auto natural = s->TextureFor(1.0f);
   EXPECT_EQ(natural->width(), 200);
   int rasters = s->rasterCount();
@@ -120,6 +124,13 @@ TEST_F(SpriteTest, SvgIsRasterisedAtTheShownSizeAndOnlyAgainOnALargeZoomChange) 
   // Back at 1: the cached bucket, no new rasterisation.
   EXPECT_EQ(s->TextureFor(1.0f), natural);
   EXPECT_EQ(s->rasterCount(), rasters + 1);
+  // Far smaller: the large images are let go (an octave or more above what is shown).
+  natural.reset();
+  big.reset();
+  auto tiny = s->TextureFor(0.25f);
+  EXPECT_NEAR(tiny->width(), 50, 2);
+  EXPECT_EQ(s->TextureFor(2.0f)->width(), 400);  // rasterised again
+  EXPECT_EQ(s->rasterCount(), rasters + 3);
 }
 
 TEST_F(SpriteTest, CacheSharesSpritesAndSweepFreesUnusedOnes) {

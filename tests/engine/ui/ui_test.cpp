@@ -347,3 +347,28 @@ TEST_F(UiTest, WorldSpaceCanvasIsSeenAndHitThroughTheCamera) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+using namespace engine;
+
+class UiLayoutTest : public RenderTest {};
+
+// Headless runs draw nothing, yet UI positions (and colliders on UI elements) must be where the
+// screen puts them.
+TEST_F(UiLayoutTest, ScreenCanvasIsLaidOutWithoutDrawing) {
+  Graphics::SetScreenSize(1280, 720);
+  auto* hud = GameObject::Create("Hud");
+  hud->AddComponent<Canvas>();
+  auto* button = GameObject::Create("Button", hud->transform());
+  button->transform()->SetLocalPosition({100, -50});
+  Frame();
+  EXPECT_EQ(button->transform()->position(), (Vec3{740, 310, 0}));
+  Graphics::SetScreenSize(2560, 1440);
+  Frame();
+  EXPECT_EQ(button->transform()->position(), (Vec3{1480, 620, 0}));
+}
+
+}  // namespace
+}  // namespace enginetest

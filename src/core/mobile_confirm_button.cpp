@@ -1,0 +1,56 @@
+#include "src/core/mobile_confirm_button.h"
+
+#include "engine/object/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "src/ui/vertical_fade_in_tween.h"
+
+namespace fennow::GameManagement::InputManagement {
+
+void MobileConfirmButton::Awake() {
+  image = gameObject()->GetComponent<engine::Image>();
+  tween = gameObject()->GetComponent<Tools::Tweens::VerticalFadeInTween>();
+  if (engine::Image* i = image.Get()) i->color = engine::Color::White().WithAlpha(0);
+  if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
+    sceneListener_ = scenes->activeSceneChanged.Subscribe(
+        [this](const std::string&, const std::string&) { Hide(); });
+}
+
+void MobileConfirmButton::OnDestroy() {
+  if (sceneListener_)
+    if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
+      scenes->activeSceneChanged.Unsubscribe(sceneListener_);
+  sceneListener_ = 0;
+}
+
+bool MobileConfirmButton::Visible() const {
+  const engine::Image* i = image.Get();
+  return i && i->color.a > 0;
+}
+
+void MobileConfirmButton::OnPointerDown(const engine::PointerEventData&) {
+  isDown_ = true;
+  if (!Visible()) return;
+  previousScale = transform()->localScale();
+  previousAlpha = image->color.a;
+  transform()->SetLocalScale(pressedScale);
+  image->color.a = pressedAlpha;
+}
+
+void MobileConfirmButton::OnPointerUp(const engine::PointerEventData&) {
+  isDown_ = false;
+  if (!Visible()) return;
+  transform()->SetLocalScale(previousScale);
+  image->color.a = previousAlpha;
+}
+
+void MobileConfirmButton::Show(std::shared_ptr<engine::Sprite> sprite) {
+  if (engine::Image* i = image.Get()) i->sprite = std::move(sprite);
+  if (auto* t = tween.Get()) t->FadeIn();
+}
+
+void MobileConfirmButton::Hide() {
+  if (auto* t = tween.Get()) t->FadeOut();
+}
+
+}  // namespace fennow::GameManagement::InputManagement

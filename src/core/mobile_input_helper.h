@@ -1,0 +1,59 @@
+#pragma once
+// The on-screen controls of the mobile build: a joystick and the Confirm, tea-book and pause
+// buttons, fed into the action map through a software controller so the rest of the game reads
+// them as ordinary actions. The whole layer fades out while the hero cannot move.
+
+#include "engine/core/event.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+
+namespace engine {
+class CanvasGroup;
+class SoftwareController;
+class VirtualJoystick;
+}  // namespace engine
+
+namespace fennow::GameManagement::InputManagement {
+
+class MobileButton;
+class MobileConfirmButton;
+
+class MobileInputHelper : public engine::Component {
+ public:
+  int playerId = 0;
+  engine::Ref<MobileConfirmButton> confirmButton;
+  engine::Ref<MobileButton> teaBookButton;
+  engine::Ref<MobileButton> pauseButton;
+  engine::Ref<engine::CanvasGroup> canvasGroup;
+  engine::Ref<engine::VirtualJoystick> virtualJoystick;
+  engine::SoftwareController* customController = nullptr;
+  bool hasHiddenCanvas = false;
+  bool hiddenCanvasStateOverride = false;
+
+  // Seconds of a fade of the whole layer.
+  static constexpr float kFadeDuration = 0.25f;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void ShowConfirmButton(const engine::Component* icon);
+  void HideConfirmButton();
+  void ForceCanvasToShow(bool onlyJoystick);
+  void ForceCanvasToHide();
+  void ResetOverride();
+  void Subscribe();
+  void Desubscribe();
+  bool IsSubscribed() const { return feedListener_ != 0; }
+
+  // One run of the feed: the joystick and buttons into the software controller.
+  void Feed();
+
+ private:
+  void FadeCanvas(bool show);
+  void SetSideButtonsActive(bool active);
+  engine::ListenerId feedListener_ = 0;
+};
+
+}  // namespace fennow::GameManagement::InputManagement

@@ -1,0 +1,73 @@
+#include "src/ui/modal_component_base.h"
+
+#include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "src/core/global_flags.h"
+#include "src/ui/modal_animation_tools.h"
+#include "src/ui/modal_window_base.h"
+#include "src/ui/named_call.h"
+
+namespace fennow::UI {
+
+using GameManagement::GlobalFlags;
+
+void ModalComponentBase::FindParts() {
+  if (partsFound_) return;
+  partsFound_ = true;
+  animationTools = gameObject()->GetComponent<ModalAnimationTools>();
+  if (enableSound) {
+    audioSourceHandler = gameObject();
+    OnTrigger.AddListener([this] { PlayNamedSound(audioSourceHandler, "click"); });
+  }
+  engine::Transform* up = transform()->parent();
+  if (up) parent = up->gameObject()->GetComponent<ModalWindowBase>();
+  if (!parent && up && up->parent()) parent = up->parent()->gameObject()->GetComponent<ModalWindowBase>();
+  if (!parent) engine::Log::Warning("[ModalComponentBase] Could not obtain parent modal window for " + gameObject()->name);
+}
+
+void ModalComponentBase::Awake() { FindParts(); }
+
+void ModalComponentBase::SetSelected() {
+  if (GlobalFlags::IS_MOBILE()) return;  // touch only: rows never hold a selection
+  if (animationTools) {
+    animationTools->FadeToValue(1);
+    animationTools->ScaleAll({0, 0, 0});
+  }
+  IsSelected = true;
+  if (enableSound) PlayNamedSound(audioSourceHandler, "hover");
+}
+
+void ModalComponentBase::Unselect() {
+  if (animationTools) {
+    // On mobile the resting alpha is full opacity (as Show gives it), so a touch that leaves a
+    // row does not leave it dimmed.
+    animationTools->FadeToValue(GlobalFlags::IS_MOBILE() ? 1.0f : ModalAnimationTools::kDefaultOpacity);
+    animationTools->ResetScale();
+  }
+  IsSelected = false;
+}
+
+void ModalComponentBase::Show() {
+  if (animationTools) animationTools->FadeToValue(GlobalFlags::IS_MOBILE() ? 1.0f : ModalAnimationTools::kDefaultOpacity);
+}
+
+void ModalComponentBase::FadeOut() {
+  if (animationTools) animationTools->FadeToValue(0);
+}
+
+void ModalComponentBase::Hide() {
+  if (animationTools) animationTools->HideAll();
+}
+
+void ModalComponentBase::Trigger() { OnTrigger.Invoke(); }
+
+void ModalComponentBase::OnPointerEnter(const engine::PointerEventData&) {
+  if (parent && parent->IsInFocus) SetSelected();
+}
+void ModalComponentBase::OnPointerExit(const engine::PointerEventData&) {
+  if (parent && parent->IsInFocus) Unselect();
+}
+void ModalComponentBase::OnPointerDown(const engine::PointerEventData&) { Trigger(); }
+
+}  // namespace fennow::UI

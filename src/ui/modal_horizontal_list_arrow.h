@@ -1,0 +1,20 @@
+#pragma once
+// ModalHorizontalListArrow: the left or right arrow of an option list; a press steps the list.
+
+#include "engine/object/component.h"
+
+namespace fennow::UI {
+
+class ModalHorizontalListComponent;
+
+class ModalHorizontalListArrow : public engine::Component {
+ public:
+  enum class ArrowType : int { Left = 0, Right = 1 };
+  ArrowType arrow = ArrowType::Left;
+  ModalHorizontalListComponent* parentList = nullptr;
+
+  void Start() override;
+  void OnPointerDown(const engine::PointerEventData&) override;
+};
+
+}  // namespace fennow::UI

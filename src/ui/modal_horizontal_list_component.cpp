@@ -1,0 +1,93 @@
+#include "src/ui/modal_horizontal_list_component.h"
+
+#include "engine/core/log.h"
+#include "engine/object/game_object.h"
+#include "engine/text/text_label.h"
+#include "src/ui/ui_input_manager.h"
+
+namespace fennow::UI {
+
+namespace {
+bool PointerInUse() {
+  UIInputManager* m = UIInputManager::Instance();
+  return m && m->IsUsingMouse;
+}
+}  // namespace
+
+void ModalHorizontalListComponent::OverwriteOptionList(std::vector<std::string> newOptions) {
+  options = std::move(newOptions);
+  currentOption = 0;
+}
+
+void ModalHorizontalListComponent::SetSelectedOption(const std::string& option) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (options[i] == option) {
+      currentOption = static_cast<int>(i);
+      return;
+    }
+  }
+  currentOption = 0;
+  engine::Log::Warning(
+      "[ModalHorizontalListComponent] Given option does not exist in list of valid options. Setting to first option.");
+}
+
+std::string ModalHorizontalListComponent::GetSelectedOption() const {
+  if (currentOption < 0 || currentOption >= static_cast<int>(options.size())) return {};
+  return options[static_cast<std::size_t>(currentOption)];
+}
+
+void ModalHorizontalListComponent::MoveOption(int by) {
+  const int count = static_cast<int>(options.size());
+  if (count == 0) {
+    currentOption = 0;
+    return;
+  }
+  currentOption += by;
+  if (currentOption < 0) currentOption = count - 1;
+  else if (currentOption >= count) currentOption = 0;
+}
+
+void ModalHorizontalListComponent::ShowArrows(bool visible) {
+  for (const auto& a : arrows)
+    if (a) a->gameObject()->SetActive(visible);
+}
+
+void ModalHorizontalListComponent::SetSelected() {
+  ModalComponentBase::SetSelected();
+  if (!PointerInUse()) ShowArrows(true);
+}
+
+void ModalHorizontalListComponent::Unselect() {
+  ModalComponentBase::Unselect();
+  if (!PointerInUse()) ShowArrows(false);
+}
+
+void ModalHorizontalListComponent::Start() {
+  if (UIInputManager* m = UIInputManager::Instance()) {
+    subscribed_ = true;
+    inputTypeListener_ = m->OnInputTypeChange.Subscribe([this](bool usingMouse) { ShowArrows(usingMouse || IsSelected); });
+  }
+  ShowArrows(PointerInUse() || IsSelected);
+}
+
+void ModalHorizontalListComponent::OnDestroy() {
+  if (subscribed_)
+    if (UIInputManager* m = UIInputManager::Instance()) m->OnInputTypeChange.Unsubscribe(inputTypeListener_);
+}
+
+void ModalHorizontalListComponent::Update() {
+  if (!IsSelected) return;
+  UIInputManager* m = UIInputManager::Instance();
+  if (!m) return;
+  if (int reading = m->GetHorizontalAxis(); reading != 0) MoveOption(reading);
+}
+
+// The row shows its current option in its label.
+void ModalHorizontalListComponent::LateUpdate() {
+  if (engine::TextLabel* label = currentOptionText.Get()) {
+    std::string shown = GetSelectedOption();
+    if (label->text != shown) label->text = shown;
+  }
+}
+
+}  // namespace fennow::UI

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace fennow::Interaction {
+
+enum class IconState : int { Hidden = 0, Available = 1, Focused = 2 };
+
+}  // namespace fennow::Interaction
