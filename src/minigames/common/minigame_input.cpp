@@ -1,38 +1,37 @@
 #include "src/minigames/common/minigame_input.h"
 
-#include "engine/input/action_map.h"
 #include "engine/input/input_system.h"
+#include "src/core/game_manager.h"
+#include "src/core/input_manager.h"
 
 namespace fennow::Minigames::MinigameInput {
 
 namespace {
-engine::InputPlayer* Player() {
-  engine::InputSystem* input = engine::InputSystem::TryGet();
-  if (!input) return nullptr;
-  for (const auto& p : input->actions().Players())
-    if (p->id() == 0) return p.get();
-  return nullptr;
+using GameManagement::InputManager;
+InputManager* Input() {
+  GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
+  return gm ? gm->InputManager : nullptr;
 }
 }  // namespace
 
 bool ConfirmDown() {
-  engine::InputPlayer* p = Player();
-  return p && p->GetButtonDown("Confirm");
+  InputManager* input = Input();
+  return input && input->GetButtonDown(GameManagement::InputAction::Confirm);
 }
 
 bool ConfirmUp() {
-  engine::InputPlayer* p = Player();
-  return p && p->GetButtonUp("Confirm");
+  InputManager* input = Input();
+  return input && input->GetButtonUp(GameManagement::InputAction::Confirm);
 }
 
 bool PointerDown() {
-  engine::InputSystem* input = engine::InputSystem::TryGet();
-  return input && input->PointerButtonDown(engine::MouseButton::Left);
+  InputManager* input = Input();
+  return input && input->mouseButtonDown(GameManagement::MouseButtons::left);
 }
 
 bool PointerUp() {
-  engine::InputSystem* input = engine::InputSystem::TryGet();
-  return input && input->PointerButtonUp(engine::MouseButton::Left);
+  InputManager* input = Input();
+  return input && input->mouseButtonUp(GameManagement::MouseButtons::left);
 }
 
 bool AnyTouch() {
@@ -49,13 +48,20 @@ engine::Vec2 PointerScreenPosition() {
 }
 
 float AxisRaw(const std::string& axis) {
-  engine::InputPlayer* p = Player();
-  if (!p) return 0;
-  if (axis == "horizontal") return p->GetAxisRaw("Move Horizontal");
-  if (axis == "vertical") return p->GetAxisRaw("Move Vertical");
-  return 0;
+  InputManager* input = Input();
+  if (!input) return 0;
+  try {
+    return input->GetAxisRaw(axis);
+  } catch (const std::out_of_range&) {
+    return 0;
+  }
 }
 
-bool Steering() { return false; }
+bool Steering() {
+  InputManager* input = Input();
+  if (!input) return false;
+  GameManagement::InputMode mode = input->CurrentInputMode();
+  return mode == GameManagement::InputMode::Keyboard || mode == GameManagement::InputMode::Gamepad;
+}
 
 }  // namespace fennow::Minigames::MinigameInput
