@@ -2,6 +2,7 @@
 // side with the bare SDL calls for the very same quads, on the software renderer (and on the GPU
 // renderer when a display with one is there). Also the peak memory of a headless scene.
 //
+//   build/default/bench/bench_render --benchmark_filter=SideBySide   (the ratio counters)
 //   build/default/bench/bench_render --benchmark_counters_tabular=true
 //   build/default/bench/bench_render --benchmark_filter=PeakMemory   (alone: the peak is per process)
 
@@ -9,6 +10,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -224,6 +227,46 @@ void Bare(benchmark::State& state, bool gpu, int labels) {
   state.counters["quads"] = static_cast<double>(bare.copies.size());
   state.SetLabel(target.name);
 }
+
+// Both ways in turns, frame by frame, so a busy machine slows both alike; the counters are the
+// median frame of each and their ratio (ours / bare).
+void SideBySide(benchmark::State& state, bool gpu, int labels) {
+  BusyFrame busy(labels);
+  Target target(gpu);
+  if (!target.error.empty()) return state.SkipWithError(target.error.c_str());
+  BareFrame bare;
+  bare.Record(busy);
+  SDL_Color clear = CameraClear();
+  std::vector<double> bareMs, oursMs;
+  using clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    bare.Draw(target.renderer, clear);
+    target.Finish();
+    auto t1 = clock::now();
+    Graphics::RenderFrame();
+    target.Finish();
+    auto t2 = clock::now();
+    bareMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    oursMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  double b = median(bareMs), o = median(oursMs);
+  state.counters["bare_ms"] = b;
+  state.counters["ours_ms"] = o;
+  state.counters["ratio"] = b > 0 ? o / b : 0;
+  state.SetLabel(target.name);
+}
+
+void BM_SideBySide_Software_500Sprites20Labels(benchmark::State& s) { SideBySide(s, false, 20); }
+void BM_SideBySide_Software_500Sprites(benchmark::State& s) { SideBySide(s, false, 0); }
+void BM_SideBySide_Gpu_500Sprites20Labels(benchmark::State& s) { SideBySide(s, true, 20); }
+BENCHMARK(BM_SideBySide_Software_500Sprites)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_SideBySide_Software_500Sprites20Labels)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_SideBySide_Gpu_500Sprites20Labels)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_Software_500Sprites_Bare(benchmark::State& s) { Bare(s, false, 0); }
 void BM_Software_500Sprites_Ours(benchmark::State& s) { Ours(s, false, 0); }

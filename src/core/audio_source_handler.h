@@ -1,43 +1,26 @@
 #pragma once
-// AudioSourceHandler: named sound effects on one object, each with its own audio source.
-// Stand-in until the audio work lands: the effect list and PlayAudioByName.
+// Plays the named sounds of an object. Each effect has its own source, so different effects
+// overlap while one effect restarts when played again. Only masterVolume scales them.
 
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "engine/core/log.h"
-#include "engine/object/game_object.h"
+#include "engine/object/component.h"
+#include "src/core/sound_effect.h"
 
 namespace fennow::Audio {
 
-struct SoundEffect {
-  std::string Name;
-  engine::AudioClipHandle clip;
-  engine::AudioSource* source = nullptr;
-};
-
 class AudioSourceHandler : public engine::Component {
  public:
-  float masterVolume = 1.0f;
+  float masterVolume = 1;
   std::vector<SoundEffect> soundEffects;
 
-  void Awake() override {
-    for (SoundEffect& e : soundEffects) {
-      e.source = gameObject()->AddComponent<engine::AudioSource>();
-      e.source->SetClip(e.clip);
-      e.source->volume = masterVolume;
-    }
-  }
-  void PlayAudioByName(const std::string& name) {
-    for (SoundEffect& e : soundEffects) {
-      if (e.Name != name) continue;
-      if (e.source) e.source->Play();
-      return;
-    }
-    engine::Log::Warning("[AudioSourceHandler] Could not find audio clip with name '" + name + "'.");
-  }
+  void Awake() override;
+
+  // The first effect of that name, from the start of its clip; a warning when there is none.
+  void PlayAudioByName(const std::string& name);
+  // Effects set after the handler woke have no source (nothing plays for them).
+  void SetSoundEffectArray(std::vector<SoundEffect> effects) { soundEffects = std::move(effects); }
 };
 
 }  // namespace fennow::Audio

@@ -1,30 +1,40 @@
 #pragma once
-// LocalManager: what this scene is (area, tracks, resume point) and the scene's interaction
-// registry. Stand-in until the per-scene manager lands: the instance slot and the registry.
+// LocalManager: what this scene is (its area, music and ambient tracks), whether it is a place
+// to resume from, the scene's interaction registry, and the letterbox on the main camera. One
+// per scene; a second one removes its own object.
 
+#include <string>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
-#include "engine/object/game_object.h"
-#include "engine/object/world.h"
 #include "src/world/interaction/interaction_manager.h"
+
+namespace fennow::GameManagement {
+class ShyAnimationCheck;
+}
 
 namespace fennow::GameManagement::LocalManager {
 
 class LocalManager : public engine::Component {
  public:
   static LocalManager* Instance() { return instance; }
-  Interaction::InteractionManager* InteractionManager = nullptr;
 
-  void Awake() override {
-    if (instance && instance != this) {
-      engine::Destroy(gameObject());
-      return;
-    }
-    instance = this;
-    InteractionManager = gameObject()->GetComponent<Interaction::InteractionManager>();
-  }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  GameManagement::ShyAnimationCheck* ShyAnimationCheck = nullptr;
+  Interaction::InteractionManager* InteractionManager = nullptr;
+  // Scene fields.
+  bool setAsLastScene = true;
+  bool useLetterBoxCamera = true;
+  std::string currentArea;
+  engine::AudioClipHandle ambientTrack;
+  engine::AudioClipHandle musicTrack;
+
+  const std::string& CurrentArea() const { return currentArea; }
+  const engine::AudioClipHandle& AmbientTrack() const { return ambientTrack; }
+  const engine::AudioClipHandle& MusicTrack() const { return musicTrack; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
  private:
   static inline LocalManager* instance = nullptr;

@@ -1,22 +1,32 @@
 #include <string>
 
+#include "engine/audio/audio_clip_codec.h"
+#include "engine/render/render_fields.h"
 #include "engine/scene/data_reader.h"
 #include "engine/scene/registry.h"
-#include "engine/render/render_fields.h"
+#include "engine/scene/scene_event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
+#include "src/core/audio_source_handler.h"
+#include "src/core/background_audio_track_manager.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
 #include "src/core/game_manager.h"
 #include "src/core/game_setting.h"
 #include "src/core/input_manager.h"
+#include "src/core/local_manager.h"
+#include "src/core/local_scaling.h"
 #include "src/core/minigame_mobile_input.h"
 #include "src/core/mobile_button.h"
 #include "src/core/mobile_confirm_button.h"
 #include "src/core/mobile_input_helper.h"
+#include "src/core/override_footstep_sounds.h"
+#include "src/core/random_audio_queue.h"
 #include "src/core/save_manager.h"
 #include "src/core/scene_transition_manager.h"
 #include "src/core/settings.h"
+#include "src/core/shy_animation_check.h"
+#include "src/core/z_order_manager.h"
 #include "src/game.h"
 
 // A flag table in a scene file keeps its order (the order the save file lists the names in):
@@ -50,6 +60,31 @@ struct engine::FieldCodec<fennow::GameManagement::SaveSystem::FlagTable> {
       }
     }
     if (ok) out = std::move(table);
+  }
+};
+
+// A named sound: {"Name": "click", "AudioClip": "audio/click"}.
+template <>
+struct engine::FieldCodec<fennow::Audio::SoundEffect> {
+  static void Read(const DataReader& in, fennow::Audio::SoundEffect& out) {
+    if (!in.IsObject()) return in.TypeError("an object with \"Name\" and \"AudioClip\"");
+    fennow::Audio::SoundEffect effect;
+    bool ok = true;
+    in.ForEachMember([&](std::string_view key, const DataReader& v) {
+      if (key == "Name") {
+        if (!v.IsString()) {
+          ok = false;
+          return v.TypeError("a name");
+        }
+        effect.Name = std::string(v.GetString());
+      } else if (key == "AudioClip") {
+        FieldCodec<AudioClipHandle>::Read(v, effect.AudioClip);
+      } else {
+        ok = false;
+        v.Error("unknown sound effect member '" + std::string(key) + "'");
+      }
+    });
+    if (ok) out = std::move(effect);
   }
 };
 
@@ -104,6 +139,47 @@ void RegisterInputTypes() {
       .Field("downButton", &MinigameMobileInput::downButton);
 }
 
+void RegisterSceneTypes() {
+  using namespace GameManagement;
+  engine::ComponentRegistry& reg = engine::Registry();
+  using LocalManager::LocalManager;
+  reg.Type<LocalManager>("LocalManager")
+      .Field("setAsLastScene", &LocalManager::setAsLastScene)
+      .Field("useLetterBoxCamera", &LocalManager::useLetterBoxCamera)
+      .Field("currentArea", &LocalManager::currentArea)
+      .Field("ambientTrack", &LocalManager::ambientTrack)
+      .Field("musicTrack", &LocalManager::musicTrack);
+  reg.Type<LocalScaling>("LocalScaling")
+      .Field("topY", &LocalScaling::topY)
+      .Field("bottomY", &LocalScaling::bottomY)
+      .Field("bottomScale", &LocalScaling::bottomScale)
+      .Field("topScale", &LocalScaling::topScale)
+      .Field("objectsToScale", &LocalScaling::objectsToScale);
+  reg.Type<ZOrderManager>("ZOrderManager").Field("zOrderable", &ZOrderManager::zOrderable);
+  reg.Type<ShyAnimationCheck>("ShyAnimationCheck").Field("charactersInScene", &ShyAnimationCheck::charactersInScene);
+}
+
+void RegisterAudioTypes() {
+  using namespace Audio;
+  engine::ComponentRegistry& reg = engine::Registry();
+  reg.Type<AudioSourceHandler>("AudioSourceHandler")
+      .Field("masterVolume", &AudioSourceHandler::masterVolume)
+      .Field("soundEffects", &AudioSourceHandler::soundEffects)
+      .Method("PlayAudioByName", &AudioSourceHandler::PlayAudioByName);
+  reg.Type<BackgroundAudioTrackManager>("BackgroundAudioTrackManager")
+      .Field("fadeDuration", &BackgroundAudioTrackManager::fadeDuration)
+      .Method("FadeOutBothSources", &BackgroundAudioTrackManager::FadeOutBothSources)
+      .Method("FadeInBothSources", &BackgroundAudioTrackManager::FadeInBothSources)
+      .Method("FadeInAmbient", &BackgroundAudioTrackManager::FadeInAmbient);
+  reg.Type<RandomAudioQueue>("RandomAudioQueue")
+      .Field("soundsToQueue", &RandomAudioQueue::soundsToQueue)
+      .Field("OnAudioPlay", &RandomAudioQueue::OnAudioPlay)
+      .Method("PlayRandomSound", &RandomAudioQueue::PlayRandomSound);
+  reg.Type<OverrideFootstepSounds>("OverrideFootstepSounds")
+      .Field("fennowRandomAudioQueue", &OverrideFootstepSounds::fennowRandomAudioQueue)
+      .Field("normalSounds", &OverrideFootstepSounds::normalSounds);
+}
+
 }  // namespace
 
 void RegisterCoreTypes() {
@@ -139,7 +215,16 @@ void RegisterCoreTypes() {
        {"NoAd", GameSetting::ChannelType::NoAd}});
   reg.Type<GameSetting>("GameSetting").Field("appChannelType", &GameSetting::appChannelType);
 
-  reg.Type<SceneTransitionManager>("SceneTransitionManager");
+  reg.Type<SceneTransitionManager>("SceneTransitionManager")
+      .Field("crossFade", &SceneTransitionManager::crossFade)
+      .Field("fadeDuration", &SceneTransitionManager::fadeDuration)
+      .Field("tweenEase", &SceneTransitionManager::tweenEase)
+      .Method("TransitionToScene", static_cast<void (SceneTransitionManager::*)(const std::string&)>(
+                                       &SceneTransitionManager::TransitionToScene))
+      .Method("SetFennowToSavedPosition", &SceneTransitionManager::SetFennowToSavedPosition)
+      .Method("BringUpMap", &SceneTransitionManager::BringUpMap);
+  RegisterSceneTypes();
+  RegisterAudioTypes();
   RegisterInputTypes();
 }
 

@@ -17,7 +17,7 @@
 #include "src/core/global_flags.h"
 #include "src/core/random_audio_queue.h"
 #include "src/core/settings.h"
-#include "src/ui/shortcut_tween.h"
+#include "src/ui/i_shortcut_tween.h"
 
 namespace fennow::Dialogue {
 namespace {

@@ -198,8 +198,10 @@ void DialogueManager::executeSentence() {
     // Lock only for an object that can release the lock again.
     if (!object) throw SentenceError("The object sentence names no dialogue object: '" + content + "'.");
     objectIsLocking = true;
-    shownObject = content;
     object->InvokeObject();
+    // Named after the call: an object that advances the conversation itself (the book icon)
+    // must not be hidden by that advance.
+    shownObject = content;
   } else if (type == SentenceType::Flag) {
     std::string value = sentence.GetParameterValue("value");
     int parsed = 0;

@@ -4,13 +4,13 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "src/dialogue/dialogue_manager.h"
-#include "src/world/interaction/screen_center.h"
+#include "src/ui/my_utilities.h"
 
 namespace fennow::Interaction {
 
 void DescriptionObject::onInteraction() {
   engine::GameObject* anchor = bubbleAnchorPoint.Get();
-  engine::Vec3 position = anchor ? anchor->transform()->position() : ScreenCenterWorld();
+  engine::Vec3 position = anchor ? anchor->transform()->position() : Tools::MyUtilities::GetScreenCenterWorld();
   OnInteractionStart.Invoke();
   if (Dialogue::DialogueManager* manager = Dialogue::DialogueManager::Instance())
     manager->StartDescription(id, position, EndEventCallback());

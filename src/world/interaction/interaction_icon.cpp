@@ -5,7 +5,7 @@
 #include "engine/object/transform.h"
 #include "src/core/audio_source_handler.h"
 #include "src/core/global_flags.h"
-#include "src/ui/shortcut_tween.h"
+#include "src/ui/i_shortcut_tween.h"
 
 namespace fennow::Interaction {
 

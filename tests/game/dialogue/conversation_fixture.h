@@ -18,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/audio/audio_source.h"
 #include "src/core/audio_source_handler.h"
 #include "src/core/game_manager.h"
 #include "src/core/input_manager.h"
@@ -28,7 +29,7 @@
 #include "src/dialogue/dialogue_bubble.h"
 #include "src/dialogue/dialogue_manager.h"
 #include "src/dialogue/dialogue_object.h"
-#include "src/ui/shortcut_tween.h"
+#include "src/ui/i_shortcut_tween.h"
 #include "src/world/interaction/interaction_manager.h"
 #include "src/world/player/player_controller.h"
 #include "tests/game/game_fixture.h"
@@ -130,7 +131,7 @@ class ConversationTest : public GameTest {
     for (const std::string& n : names) {
       fennow::Audio::SoundEffect e;
       e.Name = n;
-      e.clip = engine::AudioClip::Find(n == "giggle" ? "click" : n);
+      e.AudioClip = engine::AudioClip::Find(n == "giggle" ? "click" : n);
       handler->soundEffects.push_back(e);
     }
     go->SetActive(wasActive);
@@ -139,7 +140,7 @@ class ConversationTest : public GameTest {
 
   static bool Playing(fennow::Audio::AudioSourceHandler* handler, const std::string& name) {
     for (const auto& e : handler->soundEffects)
-      if (e.Name == name) return e.source && e.source->isPlaying();
+      if (e.Name == name) return e.AudioSource && e.AudioSource->isPlaying();
     return false;
   }
 

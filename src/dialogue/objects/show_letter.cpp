@@ -1,0 +1,45 @@
+#include "src/dialogue/objects/show_letter.h"
+
+#include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_label.h"
+#include "src/dialogue/objects/object_helpers.h"
+
+namespace fennow::Dialogue::Objects {
+
+void ShowLetter::Awake() {
+  spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+  tween = FindShortcutTween(*this);
+  if (!transform()->children().empty())
+    text = transform()->children().front()->gameObject()->GetComponent<engine::TextLabel>();
+}
+
+void ShowLetter::textFollowsSprite() {
+  engine::SpriteRenderer* sprite = spriteRenderer.Get();
+  engine::TextLabel* label = text.Get();
+  if (sprite && label) label->SetAlpha(sprite->color.a);
+}
+
+void ShowLetter::onInvoke() {
+  CenterHorizontally(*this);
+  if (!tween) return releaseLock();
+  engine::Ref<ShowLetter> self(this);
+  tween->TweenIn()
+      .first.OnUpdate([self] {
+        if (ShowLetter* live = self.Get()) live->textFollowsSprite();
+      })
+      .OnComplete([self] {
+        if (ShowLetter* live = self.Get()) live->releaseLock();
+      });
+}
+
+void ShowLetter::onHide() {
+  if (!tween) return;
+  engine::Ref<ShowLetter> self(this);
+  tween->TweenOut().second.OnUpdate([self] {
+    if (ShowLetter* live = self.Get()) live->textFollowsSprite();
+  });
+}
+
+}  // namespace fennow::Dialogue::Objects
