@@ -7,7 +7,9 @@
 #include "engine/scene/scene_event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
+#include "src/core/achievements.h"
 #include "src/core/audio_source_handler.h"
+#include "src/core/automation.h"
 #include "src/core/background_audio_track_manager.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
@@ -188,6 +190,7 @@ void RegisterCoreTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
 
   reg.Type<GameManager>("GameManager");
+  reg.Type<Achievements>("Achievements");
   reg.Type<Settings>("Settings")
       .Field("language", &Settings::language)
       .Field("defaultCharacterDelay", &Settings::defaultCharacterDelay)
@@ -226,6 +229,7 @@ void RegisterCoreTypes() {
   RegisterSceneTypes();
   RegisterAudioTypes();
   RegisterInputTypes();
+  RegisterCoreAutomation();
 }
 
 }  // namespace fennow
