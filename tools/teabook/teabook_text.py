@@ -3,7 +3,8 @@
 
   python3 tools/teabook/teabook_text.py
 
-Each tea: (title, left page: what the tea is, right page: the recipe). Edit the tables here.
+Each tea: (title, left page: what the tea is, right page: the recipe). A tea already written in
+a file (for example by the chapter that grants it) is kept as it is; the tables fill the rest.
 """
 import json
 import os
@@ -139,9 +140,15 @@ TEXT = {
 def main():
     for code, rows in TEXT.items():
         assert len(rows) == len(IDS), code
-        entries = [{"id": i, "title": t, "leftText": l, "rightText": r} for i, (t, l, r) in zip(IDS, rows)]
         folder = os.path.join(ROOT, code)
         os.makedirs(folder, exist_ok=True)
+        existing = {}
+        path = os.path.join(folder, "TeaBook.json")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                existing = {e["id"]: e for e in json.load(f).get("Entries", [])}
+        entries = [existing.get(i, {"id": i, "title": t, "leftText": l, "rightText": r})
+                   for i, (t, l, r) in zip(IDS, rows)]
         with open(os.path.join(folder, "TeaBook.json"), "w", encoding="utf-8") as f:
             json.dump({"Entries": entries}, f, ensure_ascii=False, indent=1)
             f.write("\n")
