@@ -100,6 +100,10 @@ def main():
         "components": [
             sprite("map/board.svg", MAP_ORDER, 0.0),
             {"type": "DOFadeable"},
+            {"type": "AudioSourceHandler", "fields": {"soundEffects": [
+                {"Name": n, "AudioClip": "audio/%s.wav" % f}
+                for n, f in (("Open", "Open"), ("Close", "Close"), ("Selection", "Selection"),
+                             ("Footsteps", "step_leaves_1"))]}},
             {"type": "BubbleVerticalFadeInTween", "fields": {
                 "tweenDY": 180, "tweenDuration": 0.45, "tweenOpacity": 1, "tweenEase": "OutCubic"}},
             {"type": "MapBase", "fields": {
