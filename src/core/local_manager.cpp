@@ -26,7 +26,13 @@ void LocalManager::Awake() {
   ShyAnimationCheck = gameObject()->GetComponent<GameManagement::ShyAnimationCheck>();
   InteractionManager = gameObject()->GetComponent<Interaction::InteractionManager>();
   if (useLetterBoxCamera) {
-    if (engine::Camera* camera = engine::Camera::main()) {
+    // While a scene wakes its cameras have not registered yet: look for the tagged one.
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+      for (engine::Camera* c : engine::World::Get().FindObjectsOfType<engine::Camera>())
+        if (!camera || c->gameObject()->tag == "MainCamera") camera = c;
+    }
+    if (camera) {
       engine::GameObject* go = camera->gameObject();
       // Its own defaults: black bars, 16:9.
       if (!go->GetComponent<engine::Letterbox>()) go->AddComponent<engine::Letterbox>();

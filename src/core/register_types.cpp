@@ -2,12 +2,17 @@
 
 #include "engine/audio/audio_clip_codec.h"
 #include "engine/render/render_fields.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/data_reader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_event.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
+#include "src/core/achievements.h"
+#include "src/core/minigame_menu.h"
+#include "src/core/pause_manager.h"
 #include "src/core/audio_source_handler.h"
+#include "src/core/automation.h"
 #include "src/core/background_audio_track_manager.h"
 #include "src/core/button_prompts.h"
 #include "src/core/flag_table.h"
@@ -188,6 +193,21 @@ void RegisterCoreTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
 
   reg.Type<GameManager>("GameManager");
+  reg.Type<Achievements>("Achievements");
+  reg.Type<PauseManager>("PauseManager")
+      .Field("inPausableScene", &PauseManager::inPausableScene)
+      .Field("virtualJoystick", &PauseManager::virtualJoystick)
+      .Method("Unpause", &PauseManager::Unpause)
+      .Method("QuitToMenu", &PauseManager::QuitToMenu);
+  reg.Type<MinigameMenu>("MinigameMenu")
+      .Field("pointerToHide", &MinigameMenu::pointerToHide)
+      .Field("targetScene", &MinigameMenu::targetScene)
+      .Field("targetPosition", &MinigameMenu::targetPosition)
+      .Field("beginFlipped", &MinigameMenu::beginFlipped)
+      .Field("pauseFunction", &MinigameMenu::pauseFunction)
+      .Field("renewFunction", &MinigameMenu::renewFunction)
+      .Method("exitMinigame", &MinigameMenu::exitMinigame)
+      .Method("SetCooldown", &MinigameMenu::SetCooldown);
   reg.Type<Settings>("Settings")
       .Field("language", &Settings::language)
       .Field("defaultCharacterDelay", &Settings::defaultCharacterDelay)
@@ -226,6 +246,7 @@ void RegisterCoreTypes() {
   RegisterSceneTypes();
   RegisterAudioTypes();
   RegisterInputTypes();
+  RegisterCoreAutomation();
 }
 
 }  // namespace fennow

@@ -126,7 +126,10 @@ engine::TweenHandle DialogueBubble::BeginDialogue(const std::string& dialogue, f
   engine::Typewriter* tw = typewriter.Get();
   if (label && tw) {
     label->text = " ";
+    // The clearing blank is not typed: it makes no typing sound.
+    clearing_ = true;
     tw->Type(" ", 0);
+    clearing_ = false;
     label->SetAlpha(1);
     tw->onTextFinished.Clear();
   }
@@ -208,6 +211,7 @@ void DialogueBubble::updateNameBox() {
 }
 
 void DialogueBubble::onCharacterPrinted() {
+  if (clearing_) return;
   if (silentCharactersCounter == silentCharacters) {
     if (Audio::RandomAudioQueue* q = randomAudioQueue.Get()) q->PlayRandomSound();
     silentCharactersCounter = 0;

@@ -91,6 +91,7 @@ class DialogueBubble : public engine::Component {
   engine::RoutineHandle typingRoutine_;
   engine::TweenHandle textFade_;
   std::uint64_t characterListener_ = 0;
+  bool clearing_ = false;
 };
 
 }  // namespace fennow::Dialogue

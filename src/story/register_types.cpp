@@ -2,8 +2,14 @@
 #include "src/game.h"
 #include "src/story/events/change_id_on_flag.h"
 #include "src/story/events/enable_game_object_on_flag.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_label.h"
+#include "src/story/events/fennow_house.h"
 #include "src/story/events/post_minigame_dialogue.h"
 #include "src/story/events/set_location_visited.h"
+#include "src/story/events/west_forest.h"
+#include "src/story/intro/intro_frame.h"
+#include "src/story/intro/new_intro_cutscene.h"
 
 namespace fennow {
 
@@ -27,6 +33,54 @@ void RegisterStoryTypes() {
       .Field("setDialogueCycleAfterDialogue", &PostMinigameDialogue::setDialogueCycleAfterDialogue)
       .Method("setDialogueCycling", &PostMinigameDialogue::setDialogueCycling);
   reg.Type<SetLocationVisited>("SetLocationVisited").Field("locationName", &SetLocationVisited::locationName);
+  {
+    using namespace FennowHouse;
+    reg.Type<FennowHouseBookEvent>("FennowHouseBookEvent")
+        .Field("flagName", &FennowHouseBookEvent::flagName)
+        .Field("noBookTable", &FennowHouseBookEvent::noBookTable)
+        .Method("RemoveBook", &FennowHouseBookEvent::RemoveBook);
+    reg.Type<FennowHouseDoorEvent>("FennowHouseDoorEvent")
+        .Field("flagName", &FennowHouseDoorEvent::flagName)
+        .Method("EnableDoor", &FennowHouseDoorEvent::EnableDoor);
+    reg.Type<InitialTutorialEvent>("InitialTutorialEvent")
+        .Field("flagName", &InitialTutorialEvent::flagName)
+        .Field("tutorialDuration", &InitialTutorialEvent::tutorialDuration)
+        .Field("arrowKeys", &InitialTutorialEvent::arrowKeys)
+        .Field("leftStick", &InitialTutorialEvent::leftStick)
+        .Field("mobileStick", &InitialTutorialEvent::mobileStick)
+        .Field("confirm", &InitialTutorialEvent::confirm)
+        .Field("sprint", &InitialTutorialEvent::sprint)
+        .Field("sprintText", &InitialTutorialEvent::sprintText)
+        .Field("promptBackground", &InitialTutorialEvent::promptBackground)
+        .Field("promptTexts", &InitialTutorialEvent::promptTexts);
+  }
+  {
+    using namespace WestForest;
+    reg.Type<OttoHouseEvent>("OttoHouseEvent").Field("flagName", &OttoHouseEvent::flagName);
+    reg.Type<OttoWestForestEvent>("OttoWestForestEvent")
+        .Field("flagName", &OttoWestForestEvent::flagName)
+        .Field("targetId", &OttoWestForestEvent::targetId)
+        .Field("goToHouseFlag", &OttoWestForestEvent::goToHouseFlag)
+        .Field("entranceToHouse", &OttoWestForestEvent::entranceToHouse)
+        .Field("ladderDescription", &OttoWestForestEvent::ladderDescription);
+    reg.Type<WestForestMapEvent>("WestForestMapEvent")
+        .Field("flagName", &WestForestMapEvent::flagName)
+        .Method("EnableMap", &WestForestMapEvent::EnableMap);
+  }
+  {
+    using namespace Story;
+    reg.Type<IntroFrame>("IntroFrame");
+    reg.Type<NewIntroCutscene>("NewIntroCutscene")
+        .Field("frameA", &NewIntroCutscene::frameA)
+        .Field("frameB", &NewIntroCutscene::frameB)
+        .Field("startText", &NewIntroCutscene::startText)
+        .Field("endText", &NewIntroCutscene::endText)
+        .Field("startScene", &NewIntroCutscene::startScene)
+        .Field("animationParameter", &NewIntroCutscene::animationParameter)
+        .Field("triggerParameter", &NewIntroCutscene::triggerParameter)
+        .Field("timing", &NewIntroCutscene::timing)
+        .Method("skipScene", &NewIntroCutscene::skipScene);
+  }
 }
 
 }  // namespace fennow

@@ -1,6 +1,9 @@
 #include "engine/path/bezier_path.h"
 #include "engine/scene/registry.h"
 #include "src/game.h"
+#include "src/world/map/map_base.h"
+#include "src/world/map/map_location.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/world/interaction/description_object.h"
 #include "src/world/interaction/dialogue_object.h"
 #include "src/world/interaction/interaction_icon.h"
@@ -123,7 +126,8 @@ void RegisterWorldTypes() {
       .Field("verticalDustCloud", &PlayerDustClouds::verticalDustCloud)
       .Field("horizontalDustCloud", &PlayerDustClouds::horizontalDustCloud)
       .Field("minimumTimeToDust", &PlayerDustClouds::minimumTimeToDust)
-      .Field("maximumTimeToDust", &PlayerDustClouds::maximumTimeToDust);
+      .Field("maximumTimeToDust", &PlayerDustClouds::maximumTimeToDust)
+      .Field("cloudLifetime", &PlayerDustClouds::cloudLifetime);
   reg.Type<PlayerWalkTo>("PlayerWalkTo")
       .Field("isInBezierScene", &PlayerWalkTo::isInBezierScene)
       .Field("RelativeDestination", &PlayerWalkTo::RelativeDestination)
@@ -132,6 +136,33 @@ void RegisterWorldTypes() {
       .Field("flipOnWalkEnd", &PlayerWalkTo::flipOnWalkEnd)
       .Method("SetPositionFromFennow", &PlayerWalkTo::SetPositionFromFennow)
       .Method("MoveFennowToDestination", &PlayerWalkTo::MoveFennowToDestination);
+
+  using namespace Map;
+  reg.Type<MapBase>("MapBase")
+      .Field("unselectedOpacity", &MapBase::unselectedOpacity)
+      .Field("selectedTweenTime", &MapBase::selectedTweenTime)
+      .Field("markerTweenSpeed", &MapBase::markerTweenSpeed)
+      .Field("markerTweenType", &MapBase::markerTweenType)
+      .Field("locationsObject", &MapBase::locationsObject)
+      .Field("marker", &MapBase::marker)
+      .Field("decorations", &MapBase::decorations)
+      .Method("TweenInAndOpenMap", &MapBase::TweenInAndOpenMap)
+      .Method("TweenOutAndCloseMap", &MapBase::TweenOutAndCloseMap)
+      .Method("PopulateVisitableLocations", &MapBase::PopulateVisitableLocations);
+  reg.Type<MapLocation>("MapLocation")
+      .Field("areaName", &MapLocation::areaName)
+      .Field("targetScene", &MapLocation::targetScene)
+      .Field("targetPosition", &MapLocation::targetPosition)
+      .Field("flippedAtTarget", &MapLocation::flippedAtTarget)
+      .Field("relativeMarkerPosition", &MapLocation::relativeMarkerPosition)
+      .Field("decorations", &MapLocation::decorations)
+      .Field("left", &MapLocation::left)
+      .Field("right", &MapLocation::right)
+      .Field("up", &MapLocation::up)
+      .Field("down", &MapLocation::down)
+      .Field("unvisitedOpacity", &MapLocation::unvisitedOpacity);
+  reg.Type<MapLocationName>("MapLocationName");
+  reg.Type<MapCloseButton>("MapCloseButton");
 }
 
 }  // namespace fennow

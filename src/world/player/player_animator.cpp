@@ -8,6 +8,8 @@
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
+#include "src/core/local_manager.h"
+#include "src/core/shy_animation_check.h"
 #include "src/world/player/player_controller.h"
 
 namespace fennow::Player {
@@ -98,7 +100,12 @@ float PlayerAnimator::DrawShyTimer() const {
 }
 
 void PlayerAnimator::UpdateIdleBlend() {
-  bool shy = ShyCheck && ShyCheck(transform()->position(), minimumShyRadius);
+  bool shy = false;
+  if (ShyCheck) {
+    shy = ShyCheck(transform()->position(), minimumShyRadius);
+  } else if (auto* local = GameManagement::LocalManager::LocalManager::Instance(); local && local->ShyAnimationCheck) {
+    shy = local->ShyAnimationCheck->IsInShyDistance(transform()->position(), minimumShyRadius);
+  }
   if (!shy) {
     animator->SetFloat(idleBlendTree.BlendParameter, idleBlendTree.NormalThreshold);
     isInShyDistance = false;

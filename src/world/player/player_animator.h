@@ -29,8 +29,7 @@ class PlayerAnimator : public engine::Component {
   TransitionBlendTree transitionBlendTree;
   WalkBlendTree walkBlendTree;
 
-  // The per-scene shy check: true when an active listed character stands within the radius of
-  // the hero's position. The scene's manager installs it; without one the hero is never shy.
+  // Overrides the scene manager's shy check (tests); empty: ask the scene's manager.
   static inline std::function<bool(engine::Vec3 heroPosition, float radius)> ShyCheck;
 
   void HandleAnimation(bool canAnimateMovement, engine::Vec2 movementVector, bool sprint);

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/instantiate.h"
@@ -34,6 +35,9 @@ engine::GameObject* PlayerDustClouds::TrySpawn() {
   engine::GameObject* cloud = engine::Instantiate(templ, at, 0.0f);
   if (!cloud) return nullptr;
   cloud->SetActive(true);
+  // The puff grows and fades in its own frames; once they have played it is gone, so clouds do
+  // not pile up while he walks.
+  engine::Destroy(cloud, cloudLifetime);
   auto* cloudSprite = cloud->GetComponent<engine::SpriteRenderer>();
   auto* heroSprite = gameObject()->GetComponent<engine::SpriteRenderer>();
   if (cloudSprite && heroSprite) {

@@ -16,6 +16,7 @@ class PlayerDustClouds : public engine::Component {
   engine::Ref<engine::GameObject> horizontalDustCloud;
   float minimumTimeToDust = 0.25f;
   float maximumTimeToDust = 0.45f;
+  float cloudLifetime = 0.3f;  // seconds until a spawned cloud is removed
 
   // One check: copies a cloud when the hero is walking. The routine calls it after each wait.
   engine::GameObject* TrySpawn();

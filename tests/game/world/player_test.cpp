@@ -321,6 +321,9 @@ TEST_F(PlayerTest, DustOnlyWhileWalkingFreely) {
   ASSERT_NE(cloud, nullptr);
   EXPECT_EQ(cloud->name, "DustV");
   EXPECT_EQ(cloud->GetComponent<engine::SpriteRenderer>()->sortingOrder, 4);
+  engine::Ref<engine::GameObject> last = cloud;
+  Frame(30);
+  EXPECT_EQ(last.Get(), nullptr);  // removed once its frames have played
 }
 
 }  // namespace

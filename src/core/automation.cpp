@@ -1,0 +1,103 @@
+#include "src/core/automation.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/state_report.h"
+#include "engine/input/script_predicates.h"
+#include "engine/object/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/core/game_manager.h"
+#include "src/core/save_manager.h"
+#include "src/core/settings.h"
+#include "src/world/player/player_controller.h"
+
+namespace fennow::GameManagement {
+
+namespace {
+
+SaveSystem::SaveManager* Save() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->SaveManager : nullptr;
+}
+
+nlohmann::json TableJson(const SaveSystem::FlagTable& table) {
+  nlohmann::json j = nlohmann::json::object();
+  for (const auto& [name, value] : table) j[name] = value;
+  return j;
+}
+
+// The value of a story or location flag, story first; null when there is no such flag.
+const int* FlagValue(const std::string& name) {
+  SaveSystem::SaveManager* save = Save();
+  if (!save) return nullptr;
+  if (const int* v = save->flags.Find(name)) return v;
+  return save->locations.Find(name);
+}
+
+}  // namespace
+
+void RegisterCoreAutomation() {
+  using engine::StateReport;
+  // Without a game manager (menus) every section is null.
+  StateReport::Set("flags", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = TableJson(save->flags);
+  });
+  StateReport::Set("locations", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = TableJson(save->locations);
+  });
+  StateReport::Set("lastScene", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = save->LastScene();
+  });
+  StateReport::Set("lastPosition", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = save->lastPosition;
+  });
+  StateReport::Set("lastFlipped", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = save->LastFlipped();
+  });
+  StateReport::Set("settings", [](nlohmann::json& j) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->Settings) return;
+    const Settings& s = *gm->Settings;
+    j = {{"language", s.Language()},
+         {"defaultCharacterDelay", s.DefaultCharacterDelay()},
+         {"musicVolume", s.MusicVolume()},
+         {"ambientVolume", s.AmbientVolume()},
+         {"ShowTextAnimations", s.ShowTextAnimations()},
+         {"MovementSensitivity", s.MovementSensitivity()},
+         {"IncreaseTextSize", s.IncreaseTextSize()}};
+  });
+
+  // The hero of the scene, where he stands now.
+  StateReport::Set("hero", [](nlohmann::json& j) {
+    Player::PlayerController* hero = Player::PlayerController::Instance();
+    if (!hero) return;
+    engine::Vec3 p = hero->transform()->position();
+    auto* sprite = hero->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    j = {{"position", {p.x, p.y}}, {"flipped", sprite && sprite->flipX}, {"movementEnabled", hero->movementEnabled}};
+  });
+
+  engine::ScriptPredicates::Register(
+      "flag", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        int value = 0;
+        if (args.size() != 3 || args[1] != "is") {
+          *error = "wants: flag NAME is VALUE";
+          return {};
+        }
+        const std::string& text = args[2];
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) {
+          *error = "the value '" + text + "' is not a whole number";
+          return {};
+        }
+        return [name = args[0], value] {
+          const int* v = FlagValue(name);
+          return v && *v == value;
+        };
+      });
+}
+
+}  // namespace fennow::GameManagement

@@ -1,0 +1,67 @@
+#include "src/minigames/common/minigame_input.h"
+
+#include "engine/input/input_system.h"
+#include "src/core/game_manager.h"
+#include "src/core/input_manager.h"
+
+namespace fennow::Minigames::MinigameInput {
+
+namespace {
+using GameManagement::InputManager;
+InputManager* Input() {
+  GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
+  return gm ? gm->InputManager : nullptr;
+}
+}  // namespace
+
+bool ConfirmDown() {
+  InputManager* input = Input();
+  return input && input->GetButtonDown(GameManagement::InputAction::Confirm);
+}
+
+bool ConfirmUp() {
+  InputManager* input = Input();
+  return input && input->GetButtonUp(GameManagement::InputAction::Confirm);
+}
+
+bool PointerDown() {
+  InputManager* input = Input();
+  return input && input->mouseButtonDown(GameManagement::MouseButtons::left);
+}
+
+bool PointerUp() {
+  InputManager* input = Input();
+  return input && input->mouseButtonUp(GameManagement::MouseButtons::left);
+}
+
+bool AnyTouch() {
+  engine::InputSystem* input = engine::InputSystem::TryGet();
+  if (!input) return false;
+  for (const engine::Pointer& p : input->pointers().All())
+    if (p.id != engine::kMousePointerId) return true;
+  return false;
+}
+
+engine::Vec2 PointerScreenPosition() {
+  engine::InputSystem* input = engine::InputSystem::TryGet();
+  return input ? input->PointerPosition() : engine::Vec2{};
+}
+
+float AxisRaw(const std::string& axis) {
+  InputManager* input = Input();
+  if (!input) return 0;
+  try {
+    return input->GetAxisRaw(axis);
+  } catch (const std::out_of_range&) {
+    return 0;
+  }
+}
+
+bool Steering() {
+  InputManager* input = Input();
+  if (!input) return false;
+  GameManagement::InputMode mode = input->CurrentInputMode();
+  return mode == GameManagement::InputMode::Keyboard || mode == GameManagement::InputMode::Gamepad;
+}
+
+}  // namespace fennow::Minigames::MinigameInput

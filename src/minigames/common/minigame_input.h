@@ -1,0 +1,26 @@
+#pragma once
+// What the minigames ask of the player's input, in one place: Confirm, the left pointer button
+// (a touch counts), the two movement axes and whether the player steers with keys or a pad.
+// Answered through the game manager's InputManager.
+
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace fennow::Minigames::MinigameInput {
+
+bool ConfirmDown();
+bool ConfirmUp();
+// The left pointer button (or a finger) went down / came up this frame.
+bool PointerDown();
+bool PointerUp();
+// Fingers on the screen this frame.
+bool AnyTouch();
+// Where the player points, in window pixels (y down).
+engine::Vec2 PointerScreenPosition();
+// "horizontal" or "vertical", -1..1 unsmoothed.
+float AxisRaw(const std::string& axis);
+// True when the player is on the keys or a pad (the pointer is steered), false for mouse and touch.
+bool Steering();
+
+}  // namespace fennow::Minigames::MinigameInput

@@ -1,0 +1,77 @@
+#pragma once
+// The gears minigame: the narrator's explanation, the hint button's timer, the check for a
+// finished board, and the way back to the world, solved or given up.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace fennow::Minigames {
+class SimulatedCursosManager;
+}
+
+namespace fennow::Minigames::Gears {
+
+class GearBehaviour;
+class GearHint;
+class GearPoint;
+
+class GearsMinigameManager : public engine::Component {
+ public:
+  // Scene fields.
+  engine::Ref<SimulatedCursosManager> cursorManager;
+  engine::Vec2 dialogueBubblePosition{};
+  std::string flagName;
+  int completedFlagValue = 0;
+  int exitFlagValue = 0;
+  std::string targetScene;
+  engine::Vec2 targetPosition{};
+  bool beginFlipped = false;
+  float maxMarginBetweenGears = 30;
+  engine::Ref<engine::GameObject> hintButton;
+  engine::Ref<engine::GameObject> exitButton;
+  float firstHintTimer = 120;
+  float onGoingHintTimer = 90;
+  float buttonsFadeTime = 1;
+  engine::Ref<engine::AudioSource> minigameCompleteFanfare;
+
+  bool minigameEnded = false;
+  bool MinigameEnded() const { return minigameEnded; }
+
+  void Start() override;
+
+  void TriggerHint();
+  void EndMinigame(bool minigameCompleted);
+  // The mounted gears that keep `gear` off `spaceToTake` (warning look on them, default on the
+  // other mounted ones); none when there is no point.
+  std::vector<GearBehaviour*> IsCollidingWith(GearBehaviour* gear, GearPoint* spaceToTake);
+  void CheckForCompletion();
+  void ClearAllInvalids();
+  // Every gear mounted, and each one meshing with a gear of its kind.
+  bool BoardSolved() const;
+
+  const std::vector<GearBehaviour*>& Gears() const { return gears_; }
+
+ private:
+  engine::Routine ShowExplanation();
+  engine::Routine launchHintTimer(float time, bool firstDialogue);
+  engine::Routine EndSequence(bool completed);
+  void RestartHintTimer(float time, bool first);
+  void Gather();
+
+  std::vector<GearBehaviour*> gears_;
+  std::vector<GearPoint*> points_;
+  std::vector<GearHint*> hints_;
+  engine::RoutineHandle hintTimer_;
+};
+
+}  // namespace fennow::Minigames::Gears

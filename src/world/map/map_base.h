@@ -1,0 +1,71 @@
+#pragma once
+// MapBase: the world map. Opens over the scene from a map post, lets the player pick one of the
+// locations the story has opened (neighbours with keys or pad, or pointer and touch), and
+// travels there through a scene transition; picking the current location closes it.
+
+#include <string>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/handle.h"
+#include "engine/tween/ease.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+namespace fennow::Tools::Tweens {
+class IShortcutTween;
+}
+namespace fennow::Audio {
+class AudioSourceHandler;
+}
+
+namespace fennow::Map {
+
+class MapLocation;
+
+class MapBase : public engine::Component {
+ public:
+  float unselectedOpacity = 0.5f;
+  float selectedTweenTime = 0.3f;
+  float markerTweenSpeed = 400;
+  engine::Ease markerTweenType = engine::Ease::InOutSine;
+  engine::Ref<engine::GameObject> locationsObject;
+  engine::Ref<engine::GameObject> marker;
+  std::vector<engine::Ref<engine::SpriteRenderer>> decorations;
+
+  void TweenInAndOpenMap();
+  void TweenOutAndCloseMap();
+  void PopulateVisitableLocations();
+  void GoToLocation(MapLocation* target);
+
+  bool IsMapUp() const { return isMapUp; }
+  bool IsVisitable(const MapLocation* location) const { return IndexOf(location) >= 0; }
+  const std::vector<MapLocation*>& VisitableLocations() const { return visitableLocations; }
+  const std::vector<MapLocation*>& AllLocations() const { return allLocations; }
+  MapLocation* SelectedLocation() const;
+  int SelectedLocationIndex() const { return selectedLocationIndex; }
+  void PlaySound(const std::string& name);
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  int IndexOf(const MapLocation* location) const;
+  int CurrentLocationIndex() const;
+  void ApplyMapOpacity();
+  void HandleNavigation();
+  void Select(int index);
+
+  Tools::Tweens::IShortcutTween* mapAppearTween = nullptr;
+  engine::SpriteRenderer* spriteRenderer = nullptr;
+  std::vector<MapLocation*> allLocations;
+  std::vector<MapLocation*> visitableLocations;
+  int selectedLocationIndex = 0;
+  bool isMapUp = false;
+  bool switchedToMouse = false;
+  float initialX = 0;
+  Audio::AudioSourceHandler* audioSourceHandler = nullptr;
+};
+
+}  // namespace fennow::Map

@@ -1,0 +1,41 @@
+# Runs the core smoke scenes through the real executable and checks the state it leaves.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(
+  COMMAND ${FENNOW} --headless --scene CoreSmoke --data-dir ${OUT}/data --script ${SCRIPT}
+          --state-out ${OUT}/state.json --log ${OUT}/run.log
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(READ ${OUT}/run.log log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit ${status}\n${out}\n${err}\n${log}")
+endif()
+foreach(text "[Script] core smoke done" "[SaveManager] Game data saved to")
+  string(FIND "${log}" "${text}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the log lacks '${text}':\n${log}")
+  endif()
+endforeach()
+string(FIND "${log}" "rror" anyError)
+if(NOT anyError EQUAL -1)
+  message(FATAL_ERROR "the run logged an error:\n${log}")
+endif()
+file(READ ${OUT}/state.json state)
+string(JSON scene GET "${state}" scene)
+string(JSON lastScene GET "${state}" lastScene)
+string(JSON x GET "${state}" lastPosition 0)
+string(JSON flipped GET "${state}" lastFlipped)
+string(JSON hasBook GET "${state}" flags hasBook)
+string(JSON forest GET "${state}" locations WestForest)
+string(JSON delay GET "${state}" settings defaultCharacterDelay)
+string(JSON heroX GET "${state}" hero position 0)
+if(NOT scene STREQUAL "CoreSmokeNext" OR NOT lastScene STREQUAL "CoreSmokeNext" OR NOT x EQUAL 120
+   OR NOT flipped STREQUAL "ON" OR NOT hasBook EQUAL 0 OR NOT forest EQUAL 1 OR NOT heroX EQUAL 120
+   OR NOT delay GREATER 0.02)
+  message(FATAL_ERROR "unexpected state:\n${state}")
+endif()
+# The save file on disk says the same.
+file(READ ${OUT}/data/fennow.save save)
+string(JSON savedScene GET "${save}" LastScene)
+if(NOT savedScene STREQUAL "CoreSmokeNext")
+  message(FATAL_ERROR "the save file's last scene is ${savedScene}:\n${save}")
+endif()

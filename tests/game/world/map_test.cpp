@@ -1,0 +1,160 @@
+// The world map: selectable locations from the location flags, neighbour navigation with the
+// keys, opening and closing, travel, and the current-area error.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/instantiate.h"
+#include "src/core/local_manager.h"
+#include "src/world/map/map_base.h"
+#include "src/world/map/map_location.h"
+#include "src/world/map/map_location_name_sprites.h"
+#include "engine/text/text_label.h"
+#include "tests/game/world/hero_fixture.h"
+
+namespace gametest {
+namespace {
+
+using fennow::Map::MapBase;
+using fennow::Map::MapLocation;
+
+class MapTest : public HeroTest {
+ protected:
+  void SetUp() override {
+    MakeHero();
+    save->SetFlag("FennowHouse", 2);
+    save->SetFlag("WestForest", 1);
+    save->SetFlag("Field", 1);
+  }
+  MapBase* MakeMap(const std::string& area) {
+    auto* lm = engine::GameObject::Create("LocalManager")
+                   ->AddComponent<fennow::GameManagement::LocalManager::LocalManager>();
+    lm->currentArea = area;
+    engine::GameObject* go = engine::InstantiatePrefab("Map");
+    EXPECT_NE(go, nullptr);
+    Frame(2);
+    return go ? go->GetComponent<MapBase>() : nullptr;
+  }
+  std::string Selected(MapBase* map) {
+    return map->SelectedLocation() ? map->SelectedLocation()->AreaName() : "-";
+  }
+  // One press of an axis direction through the real input path.
+  void Press(const char* axis, float dir) {
+    engine_->input().InjectAxis(axis, dir);
+    Frame();
+    engine_->input().InjectAxis(axis, 0);
+    Frame();
+  }
+  void Open(MapBase* map) {
+    map->TweenInAndOpenMap();
+    for (int i = 0; i < 60 && !map->IsMapUp(); ++i) Frame();
+    ASSERT_TRUE(map->IsMapUp());
+  }
+};
+
+TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) {
+  MapBase* map = MakeMap("WestForest");
+  ASSERT_NE(map, nullptr);
+  ASSERT_EQ(map->VisitableLocations().size(), 3u);
+  EXPECT_EQ(map->AllLocations().size(), 10u);
+  EXPECT_EQ(Selected(map), "WestForest");
+  EXPECT_TRUE(map->VisitableLocations()[0]->HasVisited());
+  EXPECT_FALSE(map->VisitableLocations()[1]->HasVisited());
+  // Repopulating appends to the list (entries already there stay, so indices in use stay valid).
+  save->SetFlag("Marketplace", 1);
+  map->PopulateVisitableLocations();
+  ASSERT_EQ(map->VisitableLocations().size(), 7u);
+  EXPECT_EQ(map->VisitableLocations()[6]->AreaName(), "Marketplace");
+  EXPECT_EQ(map->SelectedLocationIndex(), 1);
+}
+
+TEST_F(MapTest, NeighbourNavigationStopsAtLockedLocations) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  EXPECT_FALSE(controller->movementEnabled);
+  struct Step {
+    const char* axis;
+    float dir;
+    const char* expected;
+  } steps[] = {{"Move Horizontal", 1, "Field"},       {"Move Horizontal", 1, "Field"},  // Marketplace is 0
+               {"Move Vertical", -1, "Field"},        {"Move Horizontal", -1, "WestForest"},
+               {"Move Horizontal", -1, "FennowHouse"}, {"Move Horizontal", -1, "FennowHouse"},
+               {"Move Horizontal", 1, "WestForest"}};
+  for (const Step& s : steps) {
+    Press(s.axis, s.dir);
+    EXPECT_EQ(Selected(map), s.expected) << s.axis << " " << s.dir;
+  }
+  EXPECT_TRUE(map->SelectedLocation()->OpacityTweenerIsPlaying());
+  EXPECT_TRUE(map->SelectedLocation()->CircleShown());
+}
+
+TEST_F(MapTest, HorizontalWinsOverVerticalInTheSameFrame) {
+  save->SetFlag("Marketplace", 1);
+  save->SetFlag("Lagoon", 1);
+  save->SetFlag("Plaza", 1);
+  MapBase* map = MakeMap("Marketplace");
+  Open(map);
+  engine_->input().InjectAxis("Move Horizontal", 1);
+  engine_->input().InjectAxis("Move Vertical", -1);
+  Frame();
+  EXPECT_EQ(Selected(map), "Plaza");
+}
+
+TEST_F(MapTest, ConfirmOnTheCurrentLocationClosesAndGivesControlBack) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  engine_->input().InjectAction("Confirm", true);
+  Frame();
+  engine_->input().InjectAction("Confirm", false);
+  EXPECT_FALSE(map->IsMapUp());
+  EXPECT_FALSE(controller->movementEnabled);
+  Frame(60);
+  EXPECT_TRUE(controller->movementEnabled);
+  EXPECT_FALSE(map->SelectedLocation()->CircleShown());
+  EXPECT_TRUE(map->enabled());
+}
+
+TEST_F(MapTest, TravellingSwitchesTheMapOffAndMovesTheMarker) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  MapLocation* field = map->VisitableLocations()[2];
+  map->GoToLocation(field);
+  EXPECT_FALSE(map->enabled());
+  Frame(90);
+  engine::Vec3 marker = engine::World::Get().Find("Map/Marker")->transform()->position();
+  EXPECT_NEAR(marker.x, field->MarkerPosition().x, 0.5);
+  EXPECT_NEAR(marker.y, field->MarkerPosition().y, 0.5);
+}
+
+TEST_F(MapTest, AnAreaWithoutLocationLogsAndUsesTheFirst) {
+  MapBase* map = MakeMap("Nowhere");
+  EXPECT_TRUE(log_.Contains("[MapBase] Current scene is not a valid map location."));
+  EXPECT_EQ(map->SelectedLocationIndex(), 0);
+}
+
+TEST_F(MapTest, NamesFollowTheLanguageAndLockedNamesStayHidden) {
+  settings->SetLanguage("fr");
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  auto* label = engine::World::Get().Find("Map/Locations/Marketplace/Name/Label")->GetComponent<engine::TextLabel>();
+  EXPECT_EQ(label->text, "Le Marché");
+  EXPECT_EQ(label->color.a, 0);  // locked: never given the map's values
+  auto* field = engine::World::Get().Find("Map/Locations/Field/Name/Label")->GetComponent<engine::TextLabel>();
+  EXPECT_NEAR(field->color.a, 0.5, 1e-3);
+}
+
+TEST(MapLocationNames, EveryLanguageNamesEveryLocationAndBadFilesFailClearly) {
+  for (const char* code : {"en", "jp", "sch", "es", "bpor", "fr", "ger", "rus"}) {
+    auto names = fennow::Map::MapLocationNameSprites::Load(code);
+    ASSERT_TRUE(names) << code;
+    EXPECT_EQ(names->Locations.size(), 10u) << code;
+    for (auto& [scene, entry] : names->Locations) EXPECT_FALSE(entry.text.empty()) << code << scene;
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(fennow::Map::MapLocationNameSprites::Parse("[1,2]", "x"));
+  EXPECT_FALSE(fennow::Map::MapLocationNameSprites::Parse("{\"Locations\":", "x"));
+  EXPECT_FALSE(fennow::Map::MapLocationNameSprites::Load("../etc"));
+  EXPECT_TRUE(log.Contains("Invalid language code"));
+}
+
+}  // namespace
+}  // namespace gametest
