@@ -8,9 +8,12 @@
 
 #include "engine/core/state_report.h"
 #include "engine/input/script_predicates.h"
+#include "engine/object/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/core/game_manager.h"
 #include "src/core/save_manager.h"
 #include "src/core/settings.h"
+#include "src/world/player/player_controller.h"
 
 namespace fennow::GameManagement {
 
@@ -66,6 +69,15 @@ void RegisterCoreAutomation() {
          {"ShowTextAnimations", s.ShowTextAnimations()},
          {"MovementSensitivity", s.MovementSensitivity()},
          {"IncreaseTextSize", s.IncreaseTextSize()}};
+  });
+
+  // The hero of the scene, where he stands now.
+  StateReport::Set("hero", [](nlohmann::json& j) {
+    Player::PlayerController* hero = Player::PlayerController::Instance();
+    if (!hero) return;
+    engine::Vec3 p = hero->transform()->position();
+    auto* sprite = hero->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+    j = {{"position", {p.x, p.y}}, {"flipped", sprite && sprite->flipX}, {"movementEnabled", hero->movementEnabled}};
   });
 
   engine::ScriptPredicates::Register(
