@@ -83,7 +83,7 @@ void RegisterWorldAutomation() {
     auto* sprite = hero->GetComponent<engine::SpriteRenderer>();
     auto* animator = hero->GetComponent<engine::Animator>();
     Player::PlayerController* pc = Player::PlayerController::Instance();
-    j = {{"position", {p.x, p.y, p.z}},
+    j = {{"position", {p.x, p.y}},
          {"facing", sprite && sprite->flipX ? "left" : "right"},
          {"flipped", sprite && sprite->flipX},
          {"animatorState", animator ? animator->CurrentStateName() : std::string()},
