@@ -45,13 +45,18 @@ void VirtualJoystick::Steer(Vec2 p) {
   PlaceHandle();
 }
 
+// The knob is placed in the base's own rectangle, so it sits right also when the base is
+// pinned to a screen corner by its anchor (which moves the rectangle, not the transform).
 void VirtualJoystick::PlaceHandle() {
   GameObject* h = handle.Get();
   if (!h) return;
-  const auto* rt = gameObject()->GetComponent<RectTransform>();
-  float localReach = (rt ? rt->size.x : 100.0f) * 0.5f * handleRange;
-  Vec3 lp = h->transform()->localPosition();
-  h->transform()->SetLocalPosition({value_.x * localReach, value_.y * localReach, lp.z});
+  Rect r = RectTransform::SpaceRect(gameObject());
+  float reach = r.width * 0.5f * handleRange;
+  Vec2 at = r.Center() + value_ * reach;
+  Vec3 p = h->transform()->position();
+  h->transform()->SetPosition({at.x, at.y, p.z});
 }
+
+void VirtualJoystick::LateUpdate() { PlaceHandle(); }
 
 }  // namespace engine

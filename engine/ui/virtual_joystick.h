@@ -15,7 +15,7 @@ namespace engine {
 class VirtualJoystick : public Component, public DragHandler {
  public:
   // The knob that follows the pointer (usually a child with an image that is not a raycast
-  // target); its local position becomes value() times its reach.
+  // target); it sits at the base's centre plus value() times its reach.
   Ref<GameObject> handle;
   // How far the handle can go, as a fraction of the base's half width.
   float handleRange = 1.0f;
@@ -33,6 +33,7 @@ class VirtualJoystick : public Component, public DragHandler {
   void OnPointerDrag(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   void Steer(Vec2 spacePoint);

@@ -8,9 +8,12 @@
 
 #include "engine/core/state_report.h"
 #include "engine/input/script_predicates.h"
+#include "engine/object/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/core/game_manager.h"
 #include "src/core/save_manager.h"
 #include "src/core/settings.h"
+#include "src/world/player/player_controller.h"
 
 namespace fennow::GameManagement {
 
@@ -67,6 +70,8 @@ void RegisterCoreAutomation() {
          {"MovementSensitivity", s.MovementSensitivity()},
          {"IncreaseTextSize", s.IncreaseTextSize()}};
   });
+
+  // The hero's section (position, facing, animator state) is written by the world's automation.
 
   engine::ScriptPredicates::Register(
       "flag", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {

@@ -8,6 +8,8 @@
 #include "src/story/events/post_minigame_dialogue.h"
 #include "src/story/events/set_location_visited.h"
 #include "src/story/events/west_forest.h"
+#include "src/story/intro/intro_frame.h"
+#include "src/story/intro/new_intro_cutscene.h"
 
 namespace fennow {
 
@@ -64,6 +66,20 @@ void RegisterStoryTypes() {
     reg.Type<WestForestMapEvent>("WestForestMapEvent")
         .Field("flagName", &WestForestMapEvent::flagName)
         .Method("EnableMap", &WestForestMapEvent::EnableMap);
+  }
+  {
+    using namespace Story;
+    reg.Type<IntroFrame>("IntroFrame");
+    reg.Type<NewIntroCutscene>("NewIntroCutscene")
+        .Field("frameA", &NewIntroCutscene::frameA)
+        .Field("frameB", &NewIntroCutscene::frameB)
+        .Field("startText", &NewIntroCutscene::startText)
+        .Field("endText", &NewIntroCutscene::endText)
+        .Field("startScene", &NewIntroCutscene::startScene)
+        .Field("animationParameter", &NewIntroCutscene::animationParameter)
+        .Field("triggerParameter", &NewIntroCutscene::triggerParameter)
+        .Field("timing", &NewIntroCutscene::timing)
+        .Method("skipScene", &NewIntroCutscene::skipScene);
   }
 }
 

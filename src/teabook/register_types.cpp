@@ -1,10 +1,96 @@
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/data_reader.h"
+#include "engine/scene/data_writer.h"
 #include "engine/scene/registry.h"
+#include "engine/text/text_label.h"
 #include "src/game.h"
+#include "src/teabook/entry_handler.h"
+#include "src/teabook/tea_book.h"
+#include "src/teabook/tea_book_button.h"
+#include "src/teabook/tea_book_controls.h"
+#include "src/teabook/tea_book_entry.h"
+
+// An entry in a scene file: {"Id": "honey", "PageLineart": "teabook/page_honey_line.svg",
+// "PageColor": "teabook/page_honey_color.svg"}. Its texts come from the language's file.
+template <>
+struct engine::FieldCodec<fennow::TeaBook::TeaBookEntry> {
+  static void Read(const DataReader& in, fennow::TeaBook::TeaBookEntry& out) {
+    if (!in.IsObject()) return in.TypeError("an object with Id, PageLineart and PageColor");
+    fennow::TeaBook::TeaBookEntry e;
+    bool ok = true;
+    in.ForEachMember([&](std::string_view key, const DataReader& value) {
+      std::string* into = key == "Id" ? &e.Id : key == "PageLineart" ? &e.PageLineart : key == "PageColor" ? &e.PageColor : nullptr;
+      if (!into) {
+        value.Error("unknown member '" + std::string(key) + "'");
+        ok = false;
+      } else if (!value.IsString()) {
+        value.TypeError("a string");
+        ok = false;
+      } else {
+        *into = std::string(value.GetString());
+      }
+    });
+    if (ok) out = std::move(e);
+  }
+  static void Write(const fennow::TeaBook::TeaBookEntry& e, DataWriter& w) {
+    w.BeginObject();
+    w.Key("Id");
+    w.String(e.Id);
+    w.Key("PageLineart");
+    w.String(e.PageLineart);
+    w.Key("PageColor");
+    w.String(e.PageColor);
+    w.EndObject();
+  }
+};
 
 namespace fennow {
 
 void RegisterTeaBookTypes() {
-  [[maybe_unused]] engine::ComponentRegistry& reg = engine::Registry();
+  using namespace TeaBook;
+  engine::ComponentRegistry& reg = engine::Registry();
+  reg.Type<TeaBook::TeaBook>("TeaBook")
+      .Field("hasBookFlag", &TeaBook::TeaBook::hasBookFlag)
+      .Field("closeBookDuration", &TeaBook::TeaBook::closeBookDuration)
+      .Field("tweenDY", &TeaBook::TeaBook::tweenDY)
+      .Field("tweenDuration", &TeaBook::TeaBook::tweenDuration)
+      .Field("fadeDuration", &TeaBook::TeaBook::fadeDuration)
+      .Field("tweenEase", &TeaBook::TeaBook::tweenEase)
+      .Field("teaBookControls", &TeaBook::TeaBook::teaBookControls)
+      .Field("closeButton", &TeaBook::TeaBook::closeButton)
+      .Field("coverOpenAnimation", &TeaBook::TeaBook::coverOpenAnimation)
+      .Field("cover", &TeaBook::TeaBook::cover)
+      .Field("tableOfContents", &TeaBook::TeaBook::tableOfContents)
+      .Field("normalTableOfContents", &TeaBook::TeaBook::normalTableOfContents)
+      .Field("trimmedTableOfContents", &TeaBook::TeaBook::trimmedTableOfContents)
+      .Field("entryHandler", &TeaBook::TeaBook::entryHandler)
+      .Field("entries", &TeaBook::TeaBook::entries)
+      .Method("ButtonCloseBook", &TeaBook::TeaBook::ButtonCloseBook)
+      .Method("HandlePageFlipping", &TeaBook::TeaBook::HandlePageFlipping)
+      .Method("FlipLeft", &TeaBook::TeaBook::FlipLeft)
+      .Method("FlipRight", &TeaBook::TeaBook::FlipRight);
+  reg.Type<EntryHandler>("EntryHandler")
+      .Field("title", &EntryHandler::title)
+      .Field("leftText", &EntryHandler::leftText)
+      .Field("rightText", &EntryHandler::rightText);
+  reg.Type<TeaBookButton>("TeaBookButton").Field("OnMouseDownEvent", &TeaBookButton::OnMouseDownEvent);
+  reg.Type<TeaBookControls>("TeaBookControls")
+      .Field("closeText", &TeaBookControls::closeText)
+      .Field("mobileClose", &TeaBookControls::mobileClose)
+      .Field("closeTextBackground", &TeaBookControls::closeTextBackground)
+      .Field("bookButton", &TeaBookControls::bookButton)
+      .Field("leftArrow", &TeaBookControls::leftArrow)
+      .Field("rightArrow", &TeaBookControls::rightArrow)
+      .Field("spritesToFade", &TeaBookControls::spritesToFade)
+      .Field("leftAnalog", &TeaBookControls::leftAnalog)
+      .Field("rightAnalog", &TeaBookControls::rightAnalog)
+      .Field("fadeDuration", &TeaBookControls::fadeDuration)
+      .Field("fadeEase", &TeaBookControls::fadeEase)
+      .Field("leftButton", &TeaBookControls::leftButton)
+      .Field("rightButton", &TeaBookControls::rightButton)
+      .Field("CloseButton", &TeaBookControls::CloseButton);
 }
 
 }  // namespace fennow

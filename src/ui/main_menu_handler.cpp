@@ -199,9 +199,13 @@ void MainMenuHandler::Options() {
   UI::ModalWindowBase* window = GlobalFlags::IS_ON_CONSOLE() ? optionsWindowConsole.Get()
                                 : GlobalFlags::IS_MOBILE()   ? optionsWindowMobile.Get()
                                                              : optionsWindowPC.Get();
+  if (!window) {
+    engine::Log::Warning("[MainMenuHandler] No options window for this platform.");
+    return;  // keep the focus: nothing would ever hand it back
+  }
   Sound("click");
   inFocus = false;
-  if (window) window->StartRoutine(window->fadeInAndSetFocused());
+  window->StartRoutine(window->fadeInAndSetFocused());
 }
 
 void MainMenuHandler::Exit() {

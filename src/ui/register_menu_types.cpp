@@ -8,7 +8,11 @@
 #include "engine/ui/canvas_group.h"
 #include "src/ui/main_menu_handler.h"
 #include "src/ui/main_menu_item.h"
+#include "src/ui/modal_check_box_component.h"
+#include "src/ui/modal_horizontal_list_component.h"
+#include "src/ui/modal_slider_component.h"
 #include "src/ui/modal_window_base.h"
+#include "src/ui/options_menu_manager.h"
 #include "src/ui/pop_up_prompt.h"
 #include "src/ui/register_ui.h"
 #include "src/ui/splash_screen.h"
@@ -76,6 +80,26 @@ void RegisterMenuTypes() {
       .Method("DeleteSaveFileAndStartNewGame", &MainMenuHandler::DeleteSaveFileAndStartNewGame)
       .Method("SetFocus", &MainMenuHandler::SetFocus)
       .Method("openUrl", &MainMenuHandler::openUrl);
+  reg.Type<OptionsMenuManager>("OptionsMenuManager")
+      .Inherit("ModalComponentBase")
+      .Field("mainMenuHandler", &OptionsMenuManager::mainMenuHandler)
+      .Field("musicSource", &OptionsMenuManager::musicSource)
+      .Field("keepResolutionPrompt", &OptionsMenuManager::keepResolutionPrompt)
+      .Field("keepResolutionText", &OptionsMenuManager::keepResolutionText)
+      .Field("language", &OptionsMenuManager::language)
+      .Field("resolution", &OptionsMenuManager::resolution)
+      .Field("showTextAnimations", &OptionsMenuManager::showTextAnimations)
+      .Field("fullscreen", &OptionsMenuManager::fullscreen)
+      .Field("increaseTextSize", &OptionsMenuManager::increaseTextSize)
+      .Field("movementSensitivity", &OptionsMenuManager::movementSensitivity)
+      .Field("ambientVolume", &OptionsMenuManager::ambientVolume)
+      .Field("musicVolume", &OptionsMenuManager::musicVolume)
+      .Field("rollbackTimerDuration", &OptionsMenuManager::rollbackTimerDuration)
+      .Method("ApplyOptions", &OptionsMenuManager::ApplyOptions)
+      .Method("ChangeMusicVolume", &OptionsMenuManager::ChangeMusicVolume)
+      .Method("SaveResolution", &OptionsMenuManager::SaveResolution)
+      .Method("RollbackResolution", &OptionsMenuManager::RollbackResolution)
+      .Method("changeResolutionRollbackCountdown", &OptionsMenuManager::changeResolutionRollbackCountdown);
 }
 
 }  // namespace fennow::UI

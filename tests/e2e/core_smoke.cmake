@@ -27,8 +27,10 @@ string(JSON flipped GET "${state}" lastFlipped)
 string(JSON hasBook GET "${state}" flags hasBook)
 string(JSON forest GET "${state}" locations WestForest)
 string(JSON delay GET "${state}" settings defaultCharacterDelay)
+string(JSON heroX GET "${state}" hero position 0)
 if(NOT scene STREQUAL "CoreSmokeNext" OR NOT lastScene STREQUAL "CoreSmokeNext" OR NOT x EQUAL 120
-   OR NOT flipped STREQUAL "ON" OR NOT hasBook EQUAL 0 OR NOT forest EQUAL 1)
+   OR NOT flipped STREQUAL "ON" OR NOT hasBook EQUAL 0 OR NOT forest EQUAL 1 OR NOT heroX EQUAL 120
+   OR NOT delay GREATER 0.02)
   message(FATAL_ERROR "unexpected state:\n${state}")
 endif()
 # The save file on disk says the same.

@@ -100,6 +100,10 @@ def main():
         "components": [
             sprite("map/board.svg", MAP_ORDER, 0.0),
             {"type": "DOFadeable"},
+            {"type": "AudioSourceHandler", "fields": {"soundEffects": [
+                {"Name": n, "AudioClip": "audio/%s.wav" % f}
+                for n, f in (("Open", "Open"), ("Close", "Close"), ("Selection", "Selection"),
+                             ("Footsteps", "step_leaves_1"))]}},
             {"type": "BubbleVerticalFadeInTween", "fields": {
                 "tweenDY": 180, "tweenDuration": 0.45, "tweenOpacity": 1, "tweenEase": "OutCubic"}},
             {"type": "MapBase", "fields": {
@@ -124,7 +128,7 @@ def main():
         f.write(PLATE)
     for code, names in NAMES.items():
         assert len(names) == len(LOCATIONS), code
-        table = {"Locations": {loc[0]: {"sprite": "map/name_plate.svg", "text": text}
+        table = {"Locations": {loc[0]: {"sprite": "sprites/map/name_plate.svg", "text": text}
                                for loc, text in zip(LOCATIONS, names)}}
         with open(os.path.join(ROOT, "MapLocations", code + ".json"), "w", encoding="utf-8") as f:
             json.dump(table, f, ensure_ascii=False, indent=1)

@@ -54,6 +54,7 @@ TEST_F(VirtualJoystickTest, FollowsTheFingerThatPressedItWithinItsCircle) {
   EXPECT_NEAR(stick->Horizontal(), 0.5f, 1e-4f);
   EXPECT_NEAR(stick->Vertical(), 0.0f, 1e-4f);
   EXPECT_NEAR(knob->transform()->localPosition().x, 50.0f, 1e-3f);
+  EXPECT_NEAR(knob->transform()->localPosition().y, 0.0f, 1e-3f);
 
   // Screen y runs down, the stick's y up; far outside the base it stays on the rim.
   PointerRouter::Route({P(1, centre + Vec2{0, -400}, false, true, false)});
@@ -68,6 +69,20 @@ TEST_F(VirtualJoystickTest, FollowsTheFingerThatPressedItWithinItsCircle) {
   EXPECT_FALSE(stick->IsHeld());
   EXPECT_EQ(stick->value(), Vec2{});
   EXPECT_EQ(knob->transform()->localPosition(), Vec3{});
+}
+
+TEST_F(VirtualJoystickTest, TheKnobStaysOnABaseThatItsAnchorPinsToACorner) {
+  auto* rt = base->GetComponent<RectTransform>();
+  rt->anchor = {0, 0};  // bottom-left corner: the base's centre is at screen (190, 530)
+  base->transform()->SetLocalPosition({190, 190});
+  Frame();
+  Rect knobRect = RectTransform::SpaceRect(knob);
+  Rect baseRect = RectTransform::SpaceRect(base);
+  EXPECT_NEAR(knobRect.Center().x, baseRect.Center().x, 1e-3f);
+  EXPECT_NEAR(knobRect.Center().y, baseRect.Center().y, 1e-3f);
+  PointerRouter::Route({P(1, {190 + 100, 530}, true, true, false)});
+  EXPECT_NEAR(stick->Horizontal(), 1.0f, 1e-4f);
+  EXPECT_NEAR(RectTransform::SpaceRect(knob).Center().x, baseRect.Center().x + 100, 1e-3f);
 }
 
 TEST_F(VirtualJoystickTest, SwitchingItOffLetsGo) {

@@ -11,7 +11,9 @@
 #include "engine/input/action_map.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_event_data.h"
 #include "src/core/game_manager.h"
@@ -21,6 +23,7 @@
 #include "src/core/mobile_confirm_button.h"
 #include "src/core/mobile_input_helper.h"
 #include "src/core/save_manager.h"
+#include "src/game.h"
 #include "src/ui/do_fadeable.h"
 #include "src/ui/vertical_fade_in_tween.h"
 #include "src/world/player/player_controller.h"
@@ -337,6 +340,45 @@ TEST_F(MobileTest, MinigameArrowsReplaceTheJoystickFeedWhileTheyLive) {
 
   world().DestroyImmediate(pad);
   EXPECT_TRUE(helper->IsSubscribed());
+}
+
+// The prefab's on-screen controls, driven by real touches through the pointer routing.
+class PrefabControlsTest : public GameTest {
+ protected:
+  PrefabControlsTest() {
+    fennow::RegisterGameTypes();
+    // What the platform does when it opens: the screen, and pointers routed to the interface.
+    engine::Graphics::SetScreenSize(1280, 720);
+    engine::PointerRouter::Reset();
+    engine::PointerRouter::Install();
+    EXPECT_TRUE(engine::SceneManager::Get().LoadScene("CoreSmoke"));
+    Frame(30);  // the layer fades in once the hero may move
+  }
+  InputManager* input() { return GameManager::Instance()->InputManager; }
+};
+
+TEST_F(PrefabControlsTest, TheJoystickAndPauseButtonWorkWithTouchesAndTheMouse) {
+  // The joystick's base is pinned 190 units from the bottom-left corner: screen (190, 530).
+  InputSystem::Get().InjectTouch(1, {190 + 70, 530}, true);
+  Frame();
+  EXPECT_GT(input()->GetAxisRaw("horizontal"), 0.5f);
+  EXPECT_FLOAT_EQ(input()->GetAxisRaw("vertical"), 0.0f);
+  InputSystem::Get().InjectTouchMove(1, {190, 530 + 70});
+  Frame();
+  EXPECT_LT(input()->GetAxisRaw("vertical"), -0.5f);  // screen y runs down
+  InputSystem::Get().InjectTouch(1, {190, 600}, false);
+  Frame();
+  EXPECT_FLOAT_EQ(input()->GetAxisRaw("vertical"), 0.0f);
+
+  // The pause button, top-left, with the mouse.
+  InputSystem::Get().InjectMouseMove({96, 90});
+  InputSystem::Get().InjectMouseButton(engine::MouseButton::Left, true);
+  Frame();
+  EXPECT_TRUE(input()->GetButtonDown(InputAction::Pause));
+  InputSystem::Get().InjectMouseButton(engine::MouseButton::Left, false);
+  Frame();
+  EXPECT_FALSE(input()->GetButton(InputAction::Pause));
+  EXPECT_FALSE(input()->GetButton(InputAction::Confirm));  // the hero may move: a tap is no Confirm
 }
 
 }  // namespace

@@ -7,12 +7,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/files.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "src/core/game_manager.h"
 #include "src/core/preference_manager.h"
+#include "src/core/settings.h"
 #include "src/ui/do_fadeable.h"
+#include "src/ui/localizable_sprite.h"
 #include "src/ui/localizable_text.h"
 #include "src/ui/localizable_text_sync.h"
 #include "src/ui/my_utilities.h"
@@ -148,6 +153,39 @@ TEST_F(TweenToolsTest, TransformSettersChangeOneWorldCoordinate) {
   EXPECT_EQ(child->transform()->position(), (engine::Vec3{-4, 0, 3}));
 }
 
+TEST_F(TweenToolsTest, ScreenCentreIsWhereTheMainCameraLooks) {
+  EXPECT_EQ(Tools::MyUtilities::GetScreenCenterWorld(), (engine::Vec3{}));  // no camera
+  auto* cam = engine::GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform()->SetPosition({120, -40, -10});
+  cam->AddComponent<engine::Camera>();
+  engine::Vec3 c = Tools::MyUtilities::GetScreenCenterWorld();
+  EXPECT_NEAR(c.x, 120, 1.0f);
+  EXPECT_NEAR(c.y, -40, 1.0f);
+  EXPECT_EQ(c.z, 0.0f);
+}
+
+TEST_F(TweenToolsTest, ALocalisedSpriteTakesTheCurrentLanguageOrKeepsItsOwn) {
+  auto* gmGo = engine::GameObject::Create("GameManager");
+  auto* settings = gmGo->AddComponent<GameManagement::Settings>();
+  auto* save = gmGo->AddComponent<SaveManager>();
+  ApplyContentSchema(*save);
+  save->syncWrites = false;
+  gmGo->AddComponent<GameManagement::GameManager>();
+  auto own = engine::SpriteCache::Load("sprites/ui/button_book.svg");
+  auto chinese = engine::SpriteCache::Load("sprites/ui/button_pause.svg");
+  ASSERT_TRUE(own && chinese);
+  for (const char* language : {"sch", "fr"}) {
+    settings->language = language;
+    auto* go = engine::GameObject::Create("Sign");
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(own);
+    go->AddComponent<Background::LocalizableSprite>()->sprites = {{"sch", chinese}};
+    Frame();
+    EXPECT_EQ(r->sprite(), std::string(language) == "sch" ? chinese : own) << language;
+  }
+}
+
 // Labels read a dialogue file of their own test asset folder.
 class LocalizableTextTest : public GameTest {
  protected:
@@ -209,11 +247,11 @@ TEST_F(LocalizableTextTest, TheWorldLabelWinsOverTheCanvasOneAndNoLabelIsAnError
 TEST_F(LocalizableTextTest, LabelsRefreshOneSecondAfterTheLanguageSwitchOnlyWithASync) {
   auto* syncGo = engine::GameObject::Create("Sync");
   auto* sync = syncGo->AddComponent<UI::LocalizableTextSync>();
-  auto* second = engine::GameObject::Create("SecondSync");
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("SecondSync");
   second->AddComponent<UI::LocalizableTextSync>();
   UI::LocalizableText* t = Label(0);
   Frame();
-  EXPECT_TRUE(second->IsDestroyed());
+  EXPECT_FALSE(second) << "a second sync object removes itself";  // freed by now: ask its handle
   EXPECT_EQ(UI::LocalizableTextSync::Instance(), sync);
   auto* label = t->gameObject()->GetComponent<engine::TextLabel>();
   label->text = "stale";
