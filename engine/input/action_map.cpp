@@ -442,11 +442,9 @@ void ActionMap::Update(const Keyboard& keyboard, const Gamepads& pads) {
 }
 
 void ActionMap::Evaluate(InputPlayer& player, const Keyboard& keyboard, const Gamepads& pads) {
-  struct Acc {
-    bool held = false, pos = false, neg = false;
-    float analog = 0;  // the strongest analog value
-  };
-  std::vector<Acc> acc(actions_.size());
+  using Acc = Accumulated;
+  acc_.assign(actions_.size(), Acc{});
+  std::vector<Acc>& acc = acc_;
   auto analog = [&](Acc& a, float v) {
     if (std::fabs(v) > std::fabs(a.analog)) a.analog = v;
   };
@@ -462,7 +460,8 @@ void ActionMap::Evaluate(InputPlayer& player, const Keyboard& keyboard, const Ga
     return v < 0 ? -scaled : scaled;
   };
 
-  std::vector<const Gamepad*> myPads;
+  std::vector<const Gamepad*>& myPads = myPads_;
+  myPads.clear();
   for (std::size_t i = 0; i < pads.All().size(); ++i) {
     bool mine = player.allGamepads_ || std::find(player.gamepadSlots_.begin(), player.gamepadSlots_.end(),
                                                   static_cast<int>(i)) != player.gamepadSlots_.end();

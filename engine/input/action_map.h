@@ -24,6 +24,7 @@ namespace engine {
 
 class Keyboard;
 class Gamepads;
+struct Gamepad;
 
 enum class ActionType { Button, Axis };
 
@@ -131,6 +132,11 @@ class ActionMap {
   struct Template {
     std::vector<std::string> axes, buttons;
   };
+  // What the bindings of one action say this frame, before it becomes an ActionState.
+  struct Accumulated {
+    bool held = false, pos = false, neg = false;
+    float analog = 0;  // the strongest analog value
+  };
   void Evaluate(InputPlayer& player, const Keyboard& keyboard, const Gamepads& pads);
   void Reset();
 
@@ -147,6 +153,9 @@ class ActionMap {
   Keyboard injectedButtons_;  // keyed by action index
   std::unordered_map<int, float> injectedAxes_, latchedAxes_;
   mutable std::vector<std::string> warned_;
+  // Reused by Evaluate every frame, so that a steady frame allocates nothing.
+  std::vector<Accumulated> acc_;
+  std::vector<const Gamepad*> myPads_;
 };
 
 }  // namespace engine

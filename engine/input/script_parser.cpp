@@ -314,6 +314,27 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
     } else if (verb == "log") {
       s.kind = ScriptStepKind::Log;
       for (; i < w.size(); ++i) s.name += (s.name.empty() ? "" : " ") + w[i];
+    } else if (ScriptPredicates::StartsStep(w)) {
+      // A step of the game's own: runs like "wait until" on its predicate.
+      s.kind = ScriptStepKind::WaitUntil;
+      std::vector<std::string> words = w;
+      for (std::size_t t = 0; t < words.size(); ++t) {
+        if (words[t] != "timeout") continue;
+        std::size_t k = t + 1;
+        if (!ParseDuration(words, k, s.timeout, why)) {
+          ok = false;
+        } else if (k != words.size()) {
+          why = "unexpected '" + words[k] + "' after the timeout";
+          ok = false;
+        }
+        words.resize(t);
+        break;
+      }
+      if (ok) {
+        s.predicate = ScriptPredicates::BuildStep(words, &why);
+        ok = static_cast<bool>(s.predicate);
+      }
+      i = w.size();
     } else {
       why = "unknown step '" + verb + "'";
       ok = false;

@@ -35,7 +35,56 @@ std::map<std::string, ScriptPredicateFactory>& Registry() {
   return registry;
 }
 
+std::map<std::string, ScriptPredicateFactory>& StepRegistry() {
+  static std::map<std::string, ScriptPredicateFactory> registry;
+  return registry;
+}
+
+std::string JoinWords(const std::string& name) {
+  std::string key;
+  for (const std::string& w : SplitWords(name)) key += (key.empty() ? "" : " ") + w;
+  return key;
+}
+
+// The longest registered name that starts the words, or null.
+const std::pair<const std::string, ScriptPredicateFactory>* Longest(
+    const std::map<std::string, ScriptPredicateFactory>& registry, const std::vector<std::string>& words,
+    std::size_t* count) {
+  const std::pair<const std::string, ScriptPredicateFactory>* best = nullptr;
+  std::size_t bestWords = 0;
+  for (const auto& entry : registry) {
+    std::vector<std::string> nameWords = SplitWords(entry.first);
+    if (nameWords.size() > words.size() || nameWords.size() <= bestWords) continue;
+    if (!std::equal(nameWords.begin(), nameWords.end(), words.begin())) continue;
+    best = &entry;
+    bestWords = nameWords.size();
+  }
+  *count = bestWords;
+  return best;
+}
+
 }  // namespace
+
+void ScriptPredicates::RegisterStep(const std::string& name, ScriptPredicateFactory factory) {
+  StepRegistry()[JoinWords(name)] = std::move(factory);
+}
+void ScriptPredicates::UnregisterStep(const std::string& name) { StepRegistry().erase(JoinWords(name)); }
+
+bool ScriptPredicates::StartsStep(const std::vector<std::string>& words) {
+  std::size_t n = 0;
+  return Longest(StepRegistry(), words, &n) != nullptr;
+}
+
+ScriptPredicate ScriptPredicates::BuildStep(const std::vector<std::string>& words, std::string* error) {
+  std::size_t n = 0;
+  const auto* step = Longest(StepRegistry(), words, &n);
+  if (!step) return {};
+  std::vector<std::string> args(words.begin() + static_cast<std::ptrdiff_t>(n), words.end());
+  std::string err;
+  ScriptPredicate p = step->second(args, &err);
+  if (!p && error) *error = err.empty() ? "bad arguments for '" + step->first + "'" : err;
+  return p;
+}
 
 void ScriptPredicates::Register(const std::string& name, ScriptPredicateFactory factory) {
   std::vector<std::string> words = SplitWords(name);

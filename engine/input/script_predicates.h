@@ -27,6 +27,16 @@ class ScriptPredicates {
   // Builds the test for a condition's words; empty with *error when nothing matches or the
   // arguments are wrong.
   static ScriptPredicate Build(const std::vector<std::string>& words, std::string* error);
+
+  // Steps of the game's own: a line that starts with the step's name runs like
+  // "wait until ..." on its predicate (checked, and so driven, once per frame at its start; an
+  // optional trailing "timeout DURATION"). The predicate does the step's work each time it is
+  // asked and answers true when the step is done.
+  static void RegisterStep(const std::string& name, ScriptPredicateFactory factory);
+  static void UnregisterStep(const std::string& name);
+  // Empty and no error when no step name starts the words.
+  static ScriptPredicate BuildStep(const std::vector<std::string>& words, std::string* error);
+  static bool StartsStep(const std::vector<std::string>& words);
 };
 
 }  // namespace engine

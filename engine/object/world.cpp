@@ -14,11 +14,12 @@ World::World() { current_ = this; }
 
 World::~World() {
   // Tear everything down without callbacks into a half-dead engine: OnDestroy still runs.
+  // Every object is marked first (as when a scene goes), so that the OnDisable of one cannot
+  // reach another that is about to go too (a trigger exit, say).
   std::vector<GameObject*> roots = roots_;
-  for (GameObject* root : roots) {
+  for (GameObject* root : roots)
     if (!root->destroyed_) MarkDestroyed(root);
-    RunDestroyCallbacks(root);
-  }
+  for (GameObject* root : roots) RunDestroyCallbacks(root);
   for (GameObject* root : roots) Delete(root);
   roots_.clear();
   if (current_ == this) current_ = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/draw_signature.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_draw.h"
 #include "engine/ui/rect_transform.h"
@@ -126,6 +127,37 @@ void TextLabel::Draw(DrawContext& ctx) {
   if (rasterScale_ <= 0 || std::fabs(shownScale / rasterScale_ - 1.0f) > 0.08f) rasterScale_ = shownScale;
   p.rasterScale = rasterScale_;
   DrawTextLayout(ctx.sdl, layout, p, &ctx.drawCalls);
+}
+
+void TextLabel::AddToSignature(DrawSignature& sig) const {
+  sig.Add(text);
+  sig.Add(visibleCharacters);
+  if (text.empty() || !gameObject() || visibleCharacters == 0) return;
+  // Field by field: the style structs have padding bytes.
+  sig.Add(richText);
+  sig.Add(fontSize);
+  sig.Add(bold);
+  sig.Add(lineSpacing);
+  sig.Add(alignment);
+  sig.Add(wrap);
+  sig.Add(verticalAlignment);
+  sig.Add(color);
+  sig.Add(animations);
+  sig.Add(unlit);
+  // Where Draw puts the text: covers the transform, the RectTransform, size and pivot.
+  const TextLayout& layout = Layout();
+  const Vec2 o = LayoutOrigin();
+  sig.Add(ToSpace(o));
+  sig.Add(ToSpace({o.x + 1, o.y}));
+  sig.Add(ToSpace({o.x, o.y - 1}));
+  sig.Add(layout.glyphs.size());
+  if (animations) {
+    for (const LaidGlyph& g : layout.glyphs)
+      if (g.effects != 0) {
+        sig.Add(Time::UnscaledTime());  // waving or shaking glyphs move every frame
+        break;
+      }
+  }
 }
 
 Rect TextLabel::Bounds() const {

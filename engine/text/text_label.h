@@ -70,6 +70,8 @@ class TextLabel : public Drawable {
   std::uint64_t layoutBuilds() const { return layoutBuilds_; }
 
   void Draw(DrawContext& ctx) override;
+  // An unchanged label keeps the frame unchanged; inline wave or shake changes it every frame.
+  void AddToSignature(DrawSignature& sig) const override;
   Rect Bounds() const override;
   bool Unlit() const override { return unlit; }
 

@@ -71,14 +71,7 @@ void RegisterCoreAutomation() {
          {"IncreaseTextSize", s.IncreaseTextSize()}};
   });
 
-  // The hero of the scene, where he stands now.
-  StateReport::Set("hero", [](nlohmann::json& j) {
-    Player::PlayerController* hero = Player::PlayerController::Instance();
-    if (!hero) return;
-    engine::Vec3 p = hero->transform()->position();
-    auto* sprite = hero->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
-    j = {{"position", {p.x, p.y}}, {"flipped", sprite && sprite->flipX}, {"movementEnabled", hero->movementEnabled}};
-  });
+  // The hero's section (position, facing, animator state) is written by the world's automation.
 
   engine::ScriptPredicates::Register(
       "flag", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {

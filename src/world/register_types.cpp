@@ -1,6 +1,7 @@
 #include "engine/path/bezier_path.h"
 #include "engine/scene/registry.h"
 #include "src/game.h"
+#include "src/world/automation.h"
 #include "src/world/map/map_base.h"
 #include "src/world/map/map_location.h"
 #include "engine/render/sprite_renderer.h"
@@ -163,6 +164,8 @@ void RegisterWorldTypes() {
       .Field("unvisitedOpacity", &MapLocation::unvisitedOpacity);
   reg.Type<MapLocationName>("MapLocationName");
   reg.Type<MapCloseButton>("MapCloseButton");
+
+  World::RegisterWorldAutomation();
 }
 
 }  // namespace fennow

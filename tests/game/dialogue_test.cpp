@@ -9,6 +9,7 @@
 #include "src/core/preference_manager.h"
 #include "src/dialogue/dialogue_loader.h"
 #include "src/dialogue/sentence.h"
+#include "tests/engine/temp_dir.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ TEST_F(DialogueLoaderTest, MissingMembersLeaveFieldsEmptyWithAWarningNamingTheFi
 }
 
 TEST_F(DialogueLoaderTest, ThePlayersLanguageNeverChangesTheDialogueFolder) {
-  const std::string dir = "/tmp/fennow_dialogue_lang";
+  const enginetest::TempDir scratch("dialogue-lang");
+  const std::string dir = scratch.path().string();
   engine::Files::SetDataDir(dir);
   fennow::UI::PreferenceManager::SetLanguage("fr");
   DialogueWrapper w = DialogueLoader::LoadDialogue(TextType::Dialogue, "TestOtto");

@@ -128,7 +128,7 @@ def main():
         f.write(PLATE)
     for code, names in NAMES.items():
         assert len(names) == len(LOCATIONS), code
-        table = {"Locations": {loc[0]: {"sprite": "map/name_plate.svg", "text": text}
+        table = {"Locations": {loc[0]: {"sprite": "sprites/map/name_plate.svg", "text": text}
                                for loc, text in zip(LOCATIONS, names)}}
         with open(os.path.join(ROOT, "MapLocations", code + ".json"), "w", encoding="utf-8") as f:
             json.dump(table, f, ensure_ascii=False, indent=1)

@@ -14,6 +14,7 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/registry.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/temp_dir.h"
 
 namespace enginetest {
 namespace {
@@ -21,8 +22,8 @@ namespace {
 using engine::AudioClip;
 using engine::AudioSource;
 
-// A silent mono WAV of the given length in a scratch folder.
-std::string WriteWav(const std::string& name, double seconds) {
+// A silent mono WAV of the given length in the given scratch folder.
+std::string WriteWav(const TempDir& dir, const std::string& name, double seconds) {
   const std::uint32_t rate = 8000;
   const std::uint32_t bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
   std::string s = "RIFF";
@@ -45,8 +46,6 @@ std::string WriteWav(const std::string& name, double seconds) {
   s += "data";
   u32(bytes);
   s.append(bytes, '\0');
-  auto dir = std::filesystem::temp_directory_path() / "fennow-audio-test";
-  std::filesystem::create_directories(dir);
   std::string path = (dir / name).string();
   engine::Files::WriteAtomic(path, s, false);
   return path;
@@ -57,8 +56,9 @@ class AudioSourceTest : public EngineTest {
   AudioSourceTest() {
     engine().SetFixedFrameTime(0.1f);
     source = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
-    source->clip = AudioClip::Load(WriteWav("half_second.wav", 0.5));
+    source->clip = AudioClip::Load(WriteWav(scratch, "half_second.wav", 0.5));
   }
+  TempDir scratch{"audio"};
   AudioSource* source;
 };
 
@@ -120,7 +120,7 @@ TEST_F(AudioSourceTest, SwitchingOffStopsAndDisabledCannotPlay) {
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "cannot play a disabled audio source"));
   source->gameObject()->SetActive(true);
   source->Play();
-  auto other = AudioClip::Load(WriteWav("one_second.wav", 1.0));
+  auto other = AudioClip::Load(WriteWav(scratch, "one_second.wav", 1.0));
   source->SetClip(other);
   EXPECT_FALSE(source->isPlaying()) << "a new clip stops the old one";
   source->Play();

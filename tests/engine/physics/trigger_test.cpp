@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Concat(kInside, {"Exit:Mover"}), Concat(kInsideM, {"Exit:Zone"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The whole world goes at once: nobody is told that a neighbour that goes too has left.
+TEST_F(PhysicsTest, EngineTeardownSendsNoExitsToObjectsThatGoToo) {
+  Strings zoneHeard, moverHeard;
+  auto* zone = Make("Zone", {0, 0}, true);
+  auto* mover = Make("Mover", {0.5f, 0});
+  Recorder(zone)->mirror = &zoneHeard;
+  Recorder(mover)->mirror = &moverHeard;
+  Frame(2);
+  ASSERT_EQ(moverHeard, kInsideM);
+  engine_.reset();
+  EXPECT_EQ(zoneHeard, kInside);
+  EXPECT_EQ(moverHeard, kInsideM);
+}
+
 TEST_F(PhysicsTest, DestroyedInsideACallbackEndsCleanly) {
   // A zone that destroys whatever walks in: the other side hears nothing more, nobody crashes.
   struct Eater : engine::Component {

@@ -11,6 +11,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/engine/temp_dir.h"
 
 namespace enginetest {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(HeadlessPlatformTest, DrawsOnlyForScreenshotsAndCaptures) {
   EXPECT_EQ(shot->width(), 256);
   EXPECT_EQ(Graphics::lastFrame().cameras, 1);
 
-  const std::string path = (std::filesystem::temp_directory_path() / "fennow-headless-shot.png").string();
+  const TempDir scratch("shot");
+  const std::string path = (scratch / "headless-shot.png").string();
   std::string error;
   ASSERT_TRUE(platform.SaveScreenshot(path, &error)) << error;
   SDL_Surface* png = IMG_Load(path.c_str());

@@ -5,6 +5,7 @@
 
 #include "engine/render/light2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -78,6 +79,54 @@ TEST_F(FrameSignatureTest, StillFramesMatchAndEveryVisibleChangeShows) {
     EXPECT_NE(after, before) << c.what;
     before = after;
   }
+}
+
+TEST_F(FrameSignatureTest, StillLabelsKeepTheFrameAndTheirChangesShow) {
+  auto* label = GameObject::Create("sign")->AddComponent<TextLabel>();
+  label->text = "茶馆 <b>open</b>";
+  auto* caption = GameObject::Create("caption", panel_->transform());
+  auto* captionRect = caption->AddComponent<RectTransform>();
+  auto* uiLabel = caption->AddComponent<TextLabel>();
+  uiLabel->text = "菜单";
+  Frame();
+  const std::uint64_t still = Graphics::FrameSignature();
+  Frame(3);
+  EXPECT_EQ(Graphics::FrameSignature(), still) << "an unchanged label must not force a redraw";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"text", [&] { label->text = "茶馆 <b>closed</b>"; }},
+      {"colour", [&] { label->color.a = 0.5f; }},
+      {"size", [&] { label->fontSize = 40; }},
+      {"moved", [&] { label->transform()->SetPosition({3, 1}); }},
+      {"revealed", [&] { label->visibleCharacters = 2; }},
+      {"aligned", [&] { label->alignment = HorizontalAlign::Right; }},
+      {"pivot", [&] { label->pivot = {0, 0}; }},
+      {"bold", [&] { label->bold = true; }},
+      {"ui text", [&] { uiLabel->text = "茶单"; }},
+      {"ui rectangle", [&] { captionRect->size = {200, 20}; }},
+  };
+  std::uint64_t before = still;
+  for (const Change& c : changes) {
+    c.apply();
+    std::uint64_t after = Graphics::FrameSignature();
+    EXPECT_NE(after, before) << c.what;
+    before = after;
+  }
+
+  // Waving text moves every frame, so it is drawn every frame; switched off it keeps still.
+  label->text = "<wave>你好</wave>";
+  Frame();
+  std::uint64_t waving = Graphics::FrameSignature();
+  Frame();
+  EXPECT_NE(Graphics::FrameSignature(), waving);
+  label->animations = false;
+  Frame();
+  std::uint64_t calm = Graphics::FrameSignature();
+  Frame();
+  EXPECT_EQ(Graphics::FrameSignature(), calm);
 }
 
 TEST_F(FrameSignatureTest, DrawablesThatDoNotSayAreDrawnEveryFrame) {

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/engine/temp_dir.h"
 
 namespace enginetest {
 namespace {
@@ -77,8 +78,7 @@ TEST_F(SpriteTest, MissingAndBrokenFilesAreLoggedOnceAndGiveNothing) {
 }
 
 TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
-  const auto dir = std::filesystem::temp_directory_path() / "fennow-sprite-test";
-  std::filesystem::create_directories(dir);
+  const TempDir dir("sprite");
   struct Case {
     const char* file;
     std::string bytes;

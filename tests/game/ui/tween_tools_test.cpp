@@ -247,11 +247,11 @@ TEST_F(LocalizableTextTest, TheWorldLabelWinsOverTheCanvasOneAndNoLabelIsAnError
 TEST_F(LocalizableTextTest, LabelsRefreshOneSecondAfterTheLanguageSwitchOnlyWithASync) {
   auto* syncGo = engine::GameObject::Create("Sync");
   auto* sync = syncGo->AddComponent<UI::LocalizableTextSync>();
-  auto* second = engine::GameObject::Create("SecondSync");
+  engine::Ref<engine::GameObject> second = engine::GameObject::Create("SecondSync");
   second->AddComponent<UI::LocalizableTextSync>();
   UI::LocalizableText* t = Label(0);
   Frame();
-  EXPECT_TRUE(second->IsDestroyed());
+  EXPECT_FALSE(second) << "a second sync object removes itself";  // freed by now: ask its handle
   EXPECT_EQ(UI::LocalizableTextSync::Instance(), sync);
   auto* label = t->gameObject()->GetComponent<engine::TextLabel>();
   label->text = "stale";

@@ -80,14 +80,14 @@ TEST_F(TeaBookTest, PagesShowColourForCollectedTeasLineArtOtherwiseAndTheDreamSt
   Flip(1);
   EXPECT_FALSE(book->IsInIndex());
   EXPECT_EQ(book->CurrentEntry(), 0);
-  EXPECT_EQ(PageSprite(), "teabook/page_basics_a_line.svg");
+  EXPECT_EQ(PageSprite(), "sprites/teabook/page_basics_a_line.svg");
   EXPECT_EQ(Label("Page/Title"), "Morning Black Tea");  // text shows although not collected
   Flip(1);
-  EXPECT_EQ(PageSprite(), "teabook/page_honey_color.svg");
+  EXPECT_EQ(PageSprite(), "sprites/teabook/page_honey_color.svg");
   EXPECT_EQ(Label("Page/Title"), "Honey Tea");
   for (int i = 0; i < 11; ++i) Flip(1);
   EXPECT_EQ(book->CurrentEntry(), 12);
-  EXPECT_EQ(PageSprite(), "teabook/page_dream_tea_line.svg");
+  EXPECT_EQ(PageSprite(), "sprites/teabook/page_dream_tea_line.svg");
   EXPECT_EQ(Label("Page/Title"), "");
   EXPECT_EQ(Label("Page/Right"), "");
   Flip(1);  // past the last: stays
@@ -95,7 +95,7 @@ TEST_F(TeaBookTest, PagesShowColourForCollectedTeasLineArtOtherwiseAndTheDreamSt
   save->SetFlag("dream_tea", 1);
   Flip(-1);
   Flip(1);
-  EXPECT_EQ(PageSprite(), "teabook/page_dream_tea_color.svg");
+  EXPECT_EQ(PageSprite(), "sprites/teabook/page_dream_tea_color.svg");
   EXPECT_EQ(Label("Page/Title"), "Dream Tea");
   for (int i = 0; i < 13; ++i) Flip(-1);
   EXPECT_TRUE(book->IsInIndex());
