@@ -38,22 +38,25 @@ function(expect state section name value)
   endif()
 endfunction()
 
-# 1. Beats 1-3: the intro skipped, the tutorial, the book, the door, Otto asking for help.
-run(house Intro ${SCRIPTS}/chapter1.txt data-house)
-expect("${state}" flags tutorialSeen 1)
-expect("${state}" flags hasBook 1)
-expect("${state}" flags ottoAskedHelp 1)
-expect("${state}" flags ottoThanked 0)
-
-# 2. Beat 5: Otto's thanks, the map, lemon verbena, the map post opening and the map.
-run(otto OttoHouse ${SCRIPTS}/chapter1_otto.txt data-otto)
-foreach(flag lemon_verbena hasTownMap ottoThanked)
+# 1. Beats 1-5: the intro skipped, the tutorial, the book, the door, Otto, the gears solved, Otto's
+#    thanks with the map and lemon verbena, the map post opening and the map.
+run(chapter Intro ${SCRIPTS}/chapter1.txt data-chapter)
+foreach(flag tutorialSeen hasBook ottoAskedHelp lemon_verbena hasTownMap ottoThanked)
   expect("${state}" flags ${flag} 1)
 endforeach()
+expect("${state}" flags ottoGoHome 2)
 expect("${state}" locations Field 1)
 expect("${state}" locations Marketplace 1)
+expect("${state}" locations FennowHouse 2)
 expect("${state}" locations WestForest 2)
 expect_top("${state}" scene WestForest)
+
+# 2. The intro watched to its end, the gears given up (the script waits for ottoGoHome 1), Otto
+#    asked again and the gears solved on the second try.
+run(retry Intro ${SCRIPTS}/chapter1_retry.txt data-retry)
+expect("${state}" flags ottoAskedHelp 1)
+expect("${state}" flags ottoGoHome 2)
+expect("${state}" flags ottoThanked 0)
 
 # 3. Quitting in Otto's house and choosing Continue from the main menu puts the hero back there.
 file(WRITE ${OUT}/quit.txt "wait until scene is OttoHouse timeout 5 s\nwait 1 s\n")
