@@ -61,7 +61,8 @@ def common(area, music, ambient, desc_file, dialogue_children, follow=False, her
     cam = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
            "components": [{"type": "Camera", "fields": {"backgroundColor": "#2B2320"}}]}
     if follow:
-        cam["components"].append({"type": "FollowCamera", "fields": {"target": "Fennow", "followX": True, "followY": False}})
+        cam["components"].append({"type": "FollowCamera", "fields": {"target": "Fennow", "followX": True, "followY": False,
+                                                             "useBounds": True, "boundsMin": [-1280, 0], "boundsMax": [1280, 0]}})
     return [
         {"prefab": "GameManager"},
         cam,

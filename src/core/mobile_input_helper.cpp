@@ -43,7 +43,10 @@ void MobileInputHelper::Awake() {
   if (!customController)
     engine::Log::Error("[MobileInputHelper] Player " + std::to_string(playerId) +
                        " has no software controller for the on-screen controls.");
-  if (engine::CanvasGroup* g = canvasGroup.Get()) hasHiddenCanvas = g->alpha <= 0.0f;
+  if (engine::CanvasGroup* g = canvasGroup.Get()) {
+    hasHiddenCanvas = g->alpha <= 0.0f;
+    g->blocksRaycasts = g->interactable = !hasHiddenCanvas;
+  }
 }
 
 void MobileInputHelper::Start() { Subscribe(); }
@@ -113,6 +116,9 @@ void MobileInputHelper::FadeCanvas(bool show) {
   hasHiddenCanvas = !show;
   engine::CanvasGroup* g = canvasGroup.Get();
   if (!g) return;
+  // Hidden controls take no touches: a finger meant for a minigame must not steer the stick.
+  g->blocksRaycasts = show;
+  g->interactable = show;
   engine::Tweens::Float(&g->alpha, show ? 1.0f : 0.0f, kFadeDuration)
       .SetEase(engine::Ease::OutCubic)
       .SetLink(g);

@@ -10,7 +10,9 @@
 #include "src/dialogue/objects/book_show_icon.h"
 #include "src/dialogue/objects/custom_transition_fade.h"
 #include "src/dialogue/objects/dream_end_twist.h"
+#include "src/dialogue/objects/event_tea_book.h"
 #include "src/dialogue/objects/go_to_grandma_confirmation.h"
+#include "src/teabook/tea_book_entry_codec.h"
 #include "src/dialogue/objects/move_grandma_event.h"
 #include "src/dialogue/objects/show_letter.h"
 #include "src/dialogue/objects/simple_show_object.h"
@@ -46,6 +48,11 @@ void RegisterDialogueTypes() {
       .Field("dialogueIds", &DialogueCycler::dialogueIds)
       .Field("currentIndex", &DialogueCycler::currentIndex)
       .Method("CycleId", &DialogueCycler::CycleId);
+
+  reg.Type<EventTeaBook>("EventTeaBook")
+      .Field("animationDuration", &EventTeaBook::animationDuration)
+      .Field("newPage", &EventTeaBook::newPage)
+      .Field("entry", &EventTeaBook::entry);
 
   using namespace Dialogue::Objects;
   reg.Type<SimpleShowObject>("SimpleShowObject");

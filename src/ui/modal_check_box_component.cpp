@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace fennow::UI {
 
@@ -15,10 +16,10 @@ void ModalCheckBoxComponent::SetCheckboxValue(bool value) {
 void ModalCheckBoxComponent::ToggleCheckbox() { SetCheckboxValue(!checkboxValue); }
 
 void ModalCheckBoxComponent::ShowValue() {
-  engine::SpriteRenderer* box = checkbox.Get();
-  if (!box) return;
   const auto& picture = checkboxValue ? selectedSprite : unselectedSprite;
-  if (picture) box->SetSprite(engine::SpriteCache::Load(picture.path));
+  if (!picture) return;
+  if (engine::SpriteRenderer* box = checkbox.Get()) box->SetSprite(engine::SpriteCache::Load(picture.path));
+  if (engine::Image* image = checkboxImage.Get()) image->sprite = engine::SpriteCache::Load(picture.path);
 }
 
 }  // namespace fennow::UI

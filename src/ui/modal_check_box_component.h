@@ -10,6 +10,7 @@
 
 namespace engine {
 class SpriteRenderer;
+class Image;
 }
 
 namespace fennow::UI {
@@ -19,6 +20,7 @@ class ModalCheckBoxComponent : public ModalComponentBase {
   engine::AssetPath<engine::SpriteAsset> unselectedSprite;
   engine::AssetPath<engine::SpriteAsset> selectedSprite;
   engine::Ref<engine::SpriteRenderer> checkbox;
+  engine::Ref<engine::Image> checkboxImage;  // the box as a canvas picture instead
   bool checkboxValue = false;
 
   bool CheckboxValue() const { return checkboxValue; }

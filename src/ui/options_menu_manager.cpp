@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/text/text_label.h"
+#include "engine/ui/slider.h"
 #include "src/core/global_flags.h"
 #include "src/core/preference_manager.h"
 #include "src/ui/localizable_text_sync.h"
@@ -27,6 +28,14 @@ OptionsMenuManager::OptionsMenuManager() {
   for (auto [code, option] : table) {
     languageCodeToOptions[code] = option;
     optionsToLanguageCode[option] = code;
+  }
+}
+
+// The music slider is heard while it moves.
+void OptionsMenuManager::Start() {
+  if (ModalSliderComponent* row = musicVolume.Get()) {
+    row->Start();
+    if (row->slider) row->slider->onValueChanged.Subscribe([this](float v) { ChangeMusicVolume(v); });
   }
 }
 

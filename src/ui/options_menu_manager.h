@@ -58,6 +58,8 @@ class OptionsMenuManager : public ModalComponentBase {
   void RollbackResolution();
   void changeResolutionRollbackCountdown();
 
+  void Start() override;
+
  private:
   bool ResolutionChanged() const;
   void Save();

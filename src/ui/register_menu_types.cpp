@@ -6,6 +6,7 @@
 #include "engine/scene/registry.h"
 #include "engine/text/text_label.h"
 #include "engine/ui/canvas_group.h"
+#include "src/ui/demo_buttons.h"
 #include "src/ui/main_menu_handler.h"
 #include "src/ui/main_menu_item.h"
 #include "src/ui/modal_check_box_component.h"
@@ -15,6 +16,7 @@
 #include "src/ui/options_menu_manager.h"
 #include "src/ui/pop_up_prompt.h"
 #include "src/ui/register_ui.h"
+#include "src/ui/social_icon.h"
 #include "src/ui/splash_screen.h"
 
 namespace fennow::UI {
@@ -80,6 +82,15 @@ void RegisterMenuTypes() {
       .Method("DeleteSaveFileAndStartNewGame", &MainMenuHandler::DeleteSaveFileAndStartNewGame)
       .Method("SetFocus", &MainMenuHandler::SetFocus)
       .Method("openUrl", &MainMenuHandler::openUrl);
+  reg.Type<SocialIcon>("SocialIcon")
+      .Field("tweenEase", &SocialIcon::tweenEase)
+      .Field("tweenDuration", &SocialIcon::tweenDuration)
+      .Field("targetScale", &SocialIcon::targetScale)
+      .Field("targetURL", &SocialIcon::targetURL);
+  reg.Type<Demo::ReturnToMainMenuButton>("ReturnToMainMenuButton").Method("GoToScene", &Demo::ReturnToMainMenuButton::GoToScene);
+  reg.Type<Demo::WishlistButton>("WishlistButton")
+      .Field("storePageURL", &Demo::WishlistButton::storePageURL)
+      .Method("OpenStorePage", &Demo::WishlistButton::OpenStorePage);
   reg.Type<OptionsMenuManager>("OptionsMenuManager")
       .Inherit("ModalComponentBase")
       .Field("mainMenuHandler", &OptionsMenuManager::mainMenuHandler)

@@ -39,6 +39,7 @@ void RegisterModalTypes() {
       .Field("unselectedSprite", &ModalCheckBoxComponent::unselectedSprite)
       .Field("selectedSprite", &ModalCheckBoxComponent::selectedSprite)
       .Field("checkbox", &ModalCheckBoxComponent::checkbox)
+      .Field("checkboxImage", &ModalCheckBoxComponent::checkboxImage)
       .Field("checkboxValue", &ModalCheckBoxComponent::checkboxValue)
       .Method("ToggleCheckbox", &ModalCheckBoxComponent::ToggleCheckbox);
   reg.Type<ModalHorizontalListComponent>("ModalHorizontalListComponent")

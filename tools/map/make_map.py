@@ -88,6 +88,7 @@ def location(name, pos, links, target, flipped):
                  "components": [sprite("map/marker_selected_ring.svg", MAP_ORDER + 1)]},
                 {"name": "Label", "components": [{"type": "TextLabel", "fields": {
                     "text": name, "fontSize": 22, "color": [0.29, 0.19, 0.15, 0], "size": [190, 36],
+                    "alignment": "Center", "verticalAlignment": "Middle",
                     "sortingLayer": "UI", "sortingOrder": MAP_ORDER + 4}}]},
             ],
         }],

@@ -25,13 +25,18 @@ void ShowLetter::onInvoke() {
   CenterHorizontally(*this);
   if (!tween) return releaseLock();
   engine::Ref<ShowLetter> self(this);
-  tween->TweenIn()
-      .first.OnUpdate([self] {
-        if (ShowLetter* live = self.Get()) live->textFollowsSprite();
-      })
-      .OnComplete([self] {
-        if (ShowLetter* live = self.Get()) live->releaseLock();
-      });
+  auto [move, fade] = tween->TweenIn();
+  // The text follows the paper's fade steps: hung on the movement (which steps before the fade
+  // in a frame) it would lag a frame behind and never reach full opacity.
+  fade.OnUpdate([self] {
+    if (ShowLetter* live = self.Get()) live->textFollowsSprite();
+  });
+  move.OnComplete([self] {
+    if (ShowLetter* live = self.Get()) {
+      live->textFollowsSprite();
+      live->releaseLock();
+    }
+  });
 }
 
 void ShowLetter::onHide() {

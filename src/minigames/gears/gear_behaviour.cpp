@@ -140,14 +140,29 @@ void GearBehaviour::Update() {
     collidingBySpace.clear();
   }
   Remove<GearBehaviour>(collidingGears, nullptr);
-  if (!collidingGears.empty()) {
+  // The held gear trails the cursor: judge its body where the drop would put it (on the
+  // candidate point), so a gear let go a hair short of the meshing spot is not refused.
+  bool overlaps = false;
+  for (const auto& g : collidingGears) {
+    GearBehaviour* other = g.Get();
+    if (!other) continue;
+    if (point && !Overlapping(point->transform()->position(), other)) continue;
+    overlaps = true;
+    other->SetInvalidMaterial();
+  }
+  if (overlaps) {
     valid = false;
     SetInvalidMaterial();
-    for (const auto& g : collidingGears)
-      if (GearBehaviour* other = g.Get()) other->SetInvalidMaterial();
   }
-  if (!point && collidingGears.empty() && manager) manager->ClearAllInvalids();
+  if (!point && !overlaps && manager) manager->ClearAllInvalids();
   validAssignation = valid;
+}
+
+bool GearBehaviour::Overlapping(engine::Vec3 at, const GearBehaviour* other) const {
+  float d = Distance(at, other->transform()->position());
+  float limit = other->gearType != gearType ? std::max(colliderRadius, other->colliderRadius)
+                                            : colliderRadius + other->colliderRadius;
+  return d < limit;
 }
 
 void GearBehaviour::OnTriggerEnter2D(engine::Collider2D& other) { Touching(other); }
@@ -160,15 +175,13 @@ void GearBehaviour::Touching(engine::Collider2D& other) {
   }
   GearBehaviour* gear = OwnerOf<GearBehaviour>(other);
   if (!gear || gear == this || !gear->spaceOccupied()) return;
-  float d = Distance(transform()->position(), gear->transform()->position());
-  if (gear->gearType != gearType) {
-    if (d < std::max(colliderRadius, gear->colliderRadius)) {
-      if (!Contains(collidingGears, gear)) collidingGears.push_back(gear);
-    } else if (Remove(collidingGears, gear)) {
-      gear->SetDefaultMaterial();
-    }
-  } else if (d < colliderRadius + gear->colliderRadius) {
+  // Other kinds may overlap unless a centre lies inside the other gear; gears of one kind may
+  // only touch. A gear that no longer overlaps leaves the list, also when the colliders still
+  // touch at exactly the meshing distance.
+  if (Overlapping(transform()->position(), gear)) {
     if (!Contains(collidingGears, gear)) collidingGears.push_back(gear);
+  } else if (Remove(collidingGears, gear)) {
+    gear->SetDefaultMaterial();
   }
 }
 

@@ -64,6 +64,8 @@ class GearBehaviour : public engine::Component {
 
  private:
   void Touching(engine::Collider2D& other);
+  // Whether this gear, placed at `at`, would overlap the other (by the kinds' rule).
+  bool Overlapping(engine::Vec3 at, const GearBehaviour* other) const;
   void SetSortingOrder(int order);
   void StopMoves();
 

@@ -6,7 +6,9 @@
 
 namespace fennow::Background {
 
-void Parallax::Start() {
+void Parallax::Awake() {
+  // Taken before any camera follower has moved the camera to the hero, so the layers keep the
+  // places the scene gave them relative to the camera's place in the scene file.
   thisCamera = engine::Camera::main();
   thisInitialX = transform()->position().x;
   cameraInitialX = thisCamera ? thisCamera->transform()->position().x : 0;

@@ -15,7 +15,7 @@ class Parallax : public engine::Component {
  public:
   float parallax = 1;
 
-  void Start() override;
+  void Awake() override;
   void FixedUpdate() override;
 
   void UpdateInitialX(float delta) { thisInitialX += delta; }

@@ -144,6 +144,14 @@ class ConversationTest : public GameTest {
     return false;
   }
 
+  DialogueBubble* MakeBubbleUnder(engine::GameObject* parent) {
+    engine::GameObject* saved = managerGo_;
+    managerGo_ = parent;
+    DialogueBubble* b = MakeBubble("Bubble", false);
+    managerGo_ = saved;
+    return b;
+  }
+
   DialogueBubble* MakeBubble(const std::string& name, bool withName) {
     auto* go = engine::GameObject::Create(name, managerGo_->transform());
     go->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "src/dialogue/dialogue_cycler.h"
 #include "src/dialogue/objects/book_show_icon.h"
+#include "src/world/interaction/description_object.h"
 #include "src/world/interaction/dialogue_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/game/dialogue/conversation_fixture.h"
@@ -178,6 +179,20 @@ TEST_F(ConversationTest, CyclerGivesIdsInTurnAndNothingWhenDisabled) {
   cycler->ChangeIds({"x"});
   cycler->CycleId();
   EXPECT_EQ(talk->DialogueID, "x");
+}
+
+TEST_F(ConversationTest, ARandomStartCyclesOnceAtTheEndOfTheFirstFrame) {
+  auto* go = engine::GameObject::Create("Passerby");
+  go->SetActive(false);
+  auto* look = go->AddComponent<fennow::Interaction::DescriptionObject>();
+  auto* cycler = go->AddComponent<fennow::Dialogue::DialogueCycler>();
+  cycler->dialogueIds = {"a", "b", "c"};
+  cycler->StartRandom = true;
+  go->SetActive(true);
+  Frame();
+  ASSERT_FALSE(look->id.empty());
+  const int given = static_cast<int>(look->id[0] - 'a');
+  EXPECT_EQ(cycler->currentIndex, (given + 1) % 3);
 }
 
 TEST_F(ConversationTest, CyclerReportsMissingPieces) {

@@ -235,3 +235,39 @@ TEST_F(ConversationTest, LockInputTakesTwoFrames) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+struct DescriptionFileCase {
+  const char* fileName;
+  const char* logged;
+};
+
+class DescriptionFiles : public ConversationTest, public ::testing::WithParamInterface<DescriptionFileCase> {};
+
+TEST_P(DescriptionFiles, AMissingFileShowsTheMissingIdTextAndFreesTheHero) {
+  // A second scene's manager, with its own description file setting.
+  auto* go = engine::GameObject::Create("OtherManager");
+  engine::Destroy(managerGo_);
+  Frame();
+  auto* other = go->AddComponent<DialogueManager>();
+  other->descriptionBubble = MakeBubbleUnder(go);
+  other->descriptionFileName = GetParam().fileName;
+  Frame(2);
+  EXPECT_TRUE(log_.Contains(GetParam().logged));
+  other->StartDescription("teapot", {}, {});
+  Frame(40);
+  EXPECT_EQ(other->CurrentBubble()->VisibleText(), "MISSING ID: teapot");
+  other->AdvanceDialogue();
+  Frame(30);
+  EXPECT_TRUE(player_->movementEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DescriptionFiles,
+    ::testing::Values(DescriptionFileCase{"", "No scene name set. Description dialogue object will remain empty..."},
+                      DescriptionFileCase{"Desc_NoSuchScene", "Desc_NoSuchScene"}));
+
+}  // namespace
+}  // namespace gametest

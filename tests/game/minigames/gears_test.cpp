@@ -227,3 +227,59 @@ TEST_F(GearsTest, OnlyTheFirstEndingCounts) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// The held gear trails the cursor a little: let go a hair inside the meshing distance of a
+// mounted gear of its kind, it still mounts, because it lands on the point. The gear passes over
+// the mounted one on its way there, which must not be held against it either.
+TEST_F(GearsTest, AGearLetGoJustShortOfTheMeshingSpotStillMounts) {
+  gears::GearPoint* a = Point({-300, 0});
+  gears::GearPoint* b = Point({-150, 0});
+  gears::GearBehaviour* big = Gear(1, 100, {-520, -170});
+  gears::GearBehaviour* small = Gear(1, 50, {-530, 200});
+  Frame(2);
+  Mount(big, a);
+  small->Select();
+  small->transform()->SetPosition({-320, 60, 0});  // over the big gear
+  Frame(3);
+  EXPECT_FALSE(small->validAssignation);
+  small->transform()->SetPosition({-150.4f, 0.2f, 0});  // 149.6 from the big gear's centre
+  Frame(3);
+  small->Release();
+  Frame(30);
+  EXPECT_EQ(b->spaceOwner(), small);
+}
+
+}  // namespace
+}  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A pointer steered with the keys or a pad picks gears up with Confirm and lets go on its
+// release; with the mouse or a finger the pointer button does it.
+TEST_F(GearsTest, ASteeredCursorPicksUpWithConfirm) {
+  gears::GearBehaviour* g = Gear(1, 50, {0, 0});
+  auto* go = engine::GameObject::Create("Cursor");
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {24, 24};
+  auto* movement = go->AddComponent<mg::CursorMovement>();
+  movement->cursorMode = mg::CursorMovement::kSimulated;
+  auto* hand = go->AddComponent<gears::GearsCursorBehaviour>();
+  hand->minigameManager = manager;
+  hand->Awake();
+  Frame(3);
+  ASSERT_EQ(hand->gear.Get(), g);  // the trigger found the gear under the cursor
+  engine_->input().InjectAction("Confirm", true);
+  Frame();
+  EXPECT_TRUE(g->isSelected());
+  engine_->input().InjectAction("Confirm", false);
+  Frame();
+  EXPECT_FALSE(g->isSelected());
+}
+
+}  // namespace
+}  // namespace gametest

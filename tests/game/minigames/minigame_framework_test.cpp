@@ -9,6 +9,8 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "src/core/mobile_input_helper.h"
 #include "src/minigames/common/linear_load_indicator.h"
 #include "src/minigames/common/minigame_instructions.h"
 #include "src/minigames/common/minigame_placeholder.h"
@@ -232,6 +234,28 @@ TEST_F(MinigameTest, PlaceholderWritesItsFlagAfterThreeSeconds) {
   EXPECT_EQ(save->GetFlag("placeholderDone"), 0);
   Frame(20);
   EXPECT_EQ(save->GetFlag("placeholderDone"), 1);
+}
+
+// In a minigame there is no hero, so the on-screen controls hide; hidden, they must not take the
+// touches that pick up the minigame's pieces (the stick sits over the left-hand gear mat).
+TEST_F(MinigameTest, HiddenOnScreenControlsTakeNoTouches) {
+  struct Case {
+    float startAlpha;
+  };
+  for (Case c : {Case{0}, Case{1}}) {
+    auto* go = engine::GameObject::Create("MobileInput");
+    go->SetActive(false);
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    group->alpha = c.startAlpha;
+    auto* helper = go->AddComponent<fennow::GameManagement::InputManagement::MobileInputHelper>();
+    helper->canvasGroup = group;
+    go->SetActive(true);
+    Frame(2);
+    EXPECT_FALSE(group->blocksRaycasts) << c.startAlpha;
+    EXPECT_FALSE(group->interactable) << c.startAlpha;
+    engine::Destroy(go);
+    Frame();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "src/story/events/event_utilities.h"
 #include "src/story/events/post_minigame_dialogue.h"
 #include "src/story/events/set_location_visited.h"
+#include "src/world/interaction/description_object.h"
+#include "src/world/interaction/dialogue_object.h"
 #include "tests/game/world/hero_fixture.h"
 
 namespace gametest {
@@ -141,6 +143,25 @@ TEST_F(GeneralEventsTest, ChangeIdOnFlagPicksTheFirstTargetInOrder) {
   Frame();  // starts with the flag set
   EXPECT_EQ(desc->id, "grandma_sign_go");
   EXPECT_EQ(signDialogue->DialogueID, "");
+}
+
+TEST_F(GeneralEventsTest, ChangeIdOnFlagReachesTheRealConversationComponents) {
+  auto* sign = engine::GameObject::Create("Signpost");
+  auto* desc = sign->AddComponent<fennow::Interaction::DescriptionObject>();
+  sign->AddComponent<EastForest::ChangeIdOnFlag>();
+  auto* ev = sign->GetComponent<EastForest::ChangeIdOnFlag>();
+  ev->flagName = "teaPartyDone";
+  ev->newId = "grandma_sign_go";
+  auto* adele = engine::GameObject::Create("Adele");
+  auto* talk = adele->AddComponent<fennow::Interaction::DialogueObject>();
+  auto* ev2 = adele->AddComponent<EastForest::ChangeIdOnFlag>();
+  ev2->flagName = "hasOrderList";
+  ev2->newId = "adele_waiting";
+  Frame();
+  save->SetFlag("teaPartyDone", 1);
+  save->SetFlag("hasOrderList", 1);
+  EXPECT_EQ(desc->id, "grandma_sign_go");
+  EXPECT_EQ(talk->DialogueID, "adele_waiting");
 }
 
 TEST_F(GeneralEventsTest, ChangeIdOnFlagWithoutTargetLogsAndZeroStillSwitches) {

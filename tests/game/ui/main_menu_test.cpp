@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "src/core/preference_manager.h"
 #include "src/game.h"
+#include "src/ui/localizable_text_sync.h"
 #include "src/ui/main_menu_handler.h"
 #include "src/ui/main_menu_item.h"
 #include "src/ui/modal_check_box_component.h"
@@ -116,6 +117,9 @@ TEST_F(MainMenuTest, OptionsRoundTripThroughThePreferencesFile) {
   stored.MusicVolume = 0.4f;
   fennow::UI::PreferenceManager::SavePreferences(stored);
 
+  auto* sync = engine::GameObject::Create("TextSync")->AddComponent<fennow::UI::LocalizableTextSync>();
+  int languageChanges = 0;
+  sync->OnLanguageChange.Subscribe([&] { ++languageChanges; });
   auto* host = engine::GameObject::Create("Options");
   auto* options = host->AddComponent<fennow::UI::OptionsMenuManager>();
   auto row = [&](const char* name) { return engine::GameObject::Create(name, host->transform()); };
@@ -151,6 +155,9 @@ TEST_F(MainMenuTest, OptionsRoundTripThroughThePreferencesFile) {
   EXPECT_NEAR(written.MovementSensitivity, 0.35f, 1e-5);
   EXPECT_NEAR(written.MusicVolume, 0.4f, 1e-5);
   EXPECT_FALSE(written.ShowTextAnimations);
+  Frame(70);  // the labels switch once the language change is announced
+  EXPECT_EQ(languageChanges, 1);
+  EXPECT_EQ(fennow::UI::PreferenceManager::LoadPreferences().Language, "ger");
 }
 
 }  // namespace

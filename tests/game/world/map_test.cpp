@@ -125,6 +125,41 @@ TEST_F(MapTest, TravellingSwitchesTheMapOffAndMovesTheMarker) {
   EXPECT_NEAR(marker.y, field->MarkerPosition().y, 0.5);
 }
 
+TEST_F(MapTest, PointerSelectionTravelsAndLockedLocationsIgnoreIt) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  auto* locked = engine::World::Get().Find("Map/Locations/Lagoon")->GetComponent<MapLocation>();
+  locked->PointerDown();
+  EXPECT_TRUE(map->enabled());
+  EXPECT_TRUE(locked->enabled());
+  auto* field = engine::World::Get().Find("Map/Locations/Field")->GetComponent<MapLocation>();
+  field->PointerDown();
+  EXPECT_FALSE(map->enabled());    // travelling: no more input
+  EXPECT_FALSE(field->enabled());  // this location takes no second click
+  EXPECT_TRUE(field->CircleShown());  // phones show the ring of the touched location
+}
+
+TEST_F(MapTest, MouseModeStopsThePulseUntilThePointerEnters) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  Frame();
+  MapLocation* selected = map->SelectedLocation();
+  EXPECT_TRUE(selected->OpacityTweenerIsPlaying());
+  input->currentInputMode = fennow::GameManagement::InputMode::Mouse;
+  engine_->input().InjectMouseMove({10, 10});
+  Frame();
+  engine_->input().InjectMouseMove({40, 30});
+  Frame();
+  ASSERT_EQ(input->CurrentInputMode(), fennow::GameManagement::InputMode::Mouse);
+  EXPECT_FALSE(selected->OpacityTweenerIsPlaying());
+  EXPECT_FALSE(selected->CircleShown());
+  auto* field = engine::World::Get().Find("Map/Locations/Field")->GetComponent<MapLocation>();
+  field->PointerEnter();
+  EXPECT_TRUE(field->OpacityTweenerIsPlaying());
+  field->PointerExit();
+  EXPECT_FALSE(field->OpacityTweenerIsPlaying());
+}
+
 TEST_F(MapTest, AnAreaWithoutLocationLogsAndUsesTheFirst) {
   MapBase* map = MakeMap("Nowhere");
   EXPECT_TRUE(log_.Contains("[MapBase] Current scene is not a valid map location."));

@@ -273,6 +273,23 @@ TEST_F(PlayerTest, WalkToMovesTheHeroAtItsSpeedThenFlipsAtTheEndOfTheFrame) {
   EXPECT_TRUE(sprite->flipX);
 }
 
+TEST_F(PlayerTest, WalkToInASplineSceneMovesOnlyAlongX) {
+  hero->transform()->SetPosition({500, 40, 0});
+  auto* npc = engine::GameObject::Create("Otto");
+  auto* walk = npc->AddComponent<fennow::Player::PlayerWalkTo>();
+  walk->isInBezierScene = true;
+  walk->bezierDestination = 300;  // an absolute world x
+  walk->speed = 200;
+  Frame();
+  engine::WaitHandle done = walk->WalkTo();
+  EXPECT_EQ(walk->MovementVector(), engine::Vec2(-1, 0));
+  Frame(75);
+  EXPECT_TRUE(done.IsDone());
+  EXPECT_NEAR(hero->transform()->position().x, 300, 0.01);
+  EXPECT_NEAR(hero->transform()->position().y, 40, 0.01);
+  EXPECT_FALSE(sprite->flipX);  // flipOnWalkEnd false: facing right at the end
+}
+
 TEST_F(PlayerTest, WalkToWhereHeStandsCompletesAtOnceAndStillFlips) {
   auto* npc = engine::GameObject::Create("Sign");
   auto* walk = npc->AddComponent<fennow::Player::PlayerWalkTo>();

@@ -1,0 +1,257 @@
+// The story data agrees with itself: every dialogue and description id, flag, scene, sound and
+// dialogue object the scenes and conversations name exists; every conversation starts with a
+// text sentence; every location flag has a place on the map. (That every scene and prefab loads,
+// sprites and clips included, is checked by the scene lint.)
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/scene/scene_manager.h"
+
+namespace gametest {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Map locations whose scenes belong to later chapters: the map shows them, travel comes later.
+const std::set<std::string> kLaterScenes = {"Field", "Marketplace", "Plaza", "Theater", "Lagoon",
+                                            "SalamandroHouse", "Villa", "EastForest"};
+
+json ReadJson(const fs::path& path) {
+  auto text = engine::Files::ReadText(path.string());
+  if (!text) return json();
+  return json::parse(*text, nullptr, false);
+}
+
+fs::path Assets() { return fs::path(engine::Files::AssetRoot()); }
+
+// One conversation file: id → sentences.
+using Conversations = std::map<std::string, json>;
+
+Conversations LoadConversations(const fs::path& path) {
+  Conversations out;
+  json j = ReadJson(path);
+  if (!j.is_object() || !j.contains("dialogues")) return out;
+  for (const json& d : j["dialogues"])
+    if (d.contains("id") && d.contains("sentences")) out[d["id"].get<std::string>()] = d["sentences"];
+  return out;
+}
+
+// Every object of a scene or prefab file, prefab includes opened (their children and overrides
+// in the including file are visited too).
+void VisitObjects(const json& object, const std::function<void(const json&, const std::string&)>& visit,
+                  const std::string& path = "") {
+  if (object.contains("prefab")) {
+    json root = ReadJson(Assets() / "prefabs" / (object["prefab"].get<std::string>() + ".json"));
+    if (root.is_object()) {
+      if (object.contains("name")) root["name"] = object["name"];
+      if (object.contains("overrides"))
+        for (const json& o : object["overrides"])
+          if ((!o.contains("path") || o["path"] == ".") && o.contains("type") && o.contains("fields") && root.contains("components"))
+            for (json& c : root["components"])
+              if (c["type"] == o["type"]) {
+                c["fields"].update(o["fields"]);
+                break;
+              }
+      if (object.contains("children"))
+        for (const json& c : object["children"]) root["children"].push_back(c);
+      VisitObjects(root, visit, path);
+    }
+    return;
+  }
+  const std::string name = object.value("name", "GameObject");
+  const std::string me = path.empty() ? name : path + "/" + name;
+  visit(object, me);
+  if (object.contains("children"))
+    for (const json& c : object["children"]) VisitObjects(c, visit, me);
+}
+
+struct Scene {
+  std::string name;
+  std::vector<std::pair<std::string, json>> objects;  // path, object
+};
+
+std::vector<Scene> LoadScenes() {
+  std::vector<Scene> scenes;
+  for (const auto& e : fs::directory_iterator(Assets() / "scenes")) {
+    if (e.path().extension() != ".json") continue;
+    Scene s{e.path().stem().string(), {}};
+    json j = ReadJson(e.path());
+    if (!j.contains("objects")) continue;
+    for (const json& o : j["objects"])
+      VisitObjects(o, [&](const json& obj, const std::string& p) { s.objects.emplace_back(p, obj); });
+    scenes.push_back(std::move(s));
+  }
+  return scenes;
+}
+
+const json* Component(const json& object, const std::string& type) {
+  if (!object.contains("components")) return nullptr;
+  for (const json& c : object["components"])
+    if (c.value("type", "") == type) return &c;
+  return nullptr;
+}
+
+std::string Field(const json* component, const std::string& field) {
+  if (!component || !component->contains("fields") || !(*component)["fields"].contains(field)) return {};
+  const json& v = (*component)["fields"][field];
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+class ContentLintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scenes = LoadScenes();
+    json gm = ReadJson(Assets() / "prefabs" / "GameManager.json");
+    if (const json* save = Component(gm, "SaveManager")) {
+      for (const json& f : (*save)["fields"]["flags"]) flags.insert(f[0].get<std::string>());
+      for (const json& f : (*save)["fields"]["locations"]) locations.insert(f[0].get<std::string>());
+    }
+  }
+  bool FlagKnown(const std::string& f) const { return flags.count(f) || locations.count(f); }
+  bool SceneKnown(const std::string& s) const { return engine::SceneManager::SceneExists(s); }
+  Conversations Dialogue(const std::string& file) const {
+    return LoadConversations(Assets() / "Text" / "sch" / "Dialogue" / (file + ".json"));
+  }
+  Conversations Interactions(const std::string& file) const {
+    return LoadConversations(Assets() / "Text" / "sch" / "Interactions" / (file + ".json"));
+  }
+  // The dialogue objects (children of the scene's dialogue manager) by name.
+  static std::set<std::string> DialogueObjects(const Scene& s) {
+    std::set<std::string> names;
+    std::string manager;
+    for (const auto& [path, obj] : s.objects)
+      if (Component(obj, "DialogueManager")) manager = path + "/";
+    for (const auto& [path, obj] : s.objects)
+      if (!manager.empty() && path.rfind(manager, 0) == 0 && path.find('/', manager.size()) == std::string::npos)
+        names.insert(obj.value("name", ""));
+    return names;
+  }
+
+  // The checks every conversation of a file passes where it is used.
+  void CheckConversation(const std::string& where, const std::string& id, const json& sentences,
+                         bool isDescription, const std::set<std::string>& objects, const std::set<std::string>& sounds) {
+    SCOPED_TRACE(where + ":" + id);
+    ASSERT_FALSE(sentences.empty()) << "an empty conversation";
+    EXPECT_EQ(sentences[0].value("type", ""), "text") << "the first sentence is always typed";
+    for (const json& s : sentences) {
+      const std::string type = s.value("type", ""), content = s.value("content", ""), params = s.value("parameters", "");
+      if (type == "flag") {
+        EXPECT_TRUE(FlagKnown(content)) << "unknown flag " << content;
+        EXPECT_TRUE(params.rfind("value=", 0) == 0 && params.find(' ') == std::string::npos &&
+                    params.size() > 6 && params.find_first_not_of("-0123456789", 6) == std::string::npos)
+            << "flag " << content << " wants value=N, has '" << params << "'";
+      } else if (type == "goto") {
+        EXPECT_TRUE(SceneKnown(content)) << "goto a scene that does not exist: " << content;
+      } else if (type == "object") {
+        EXPECT_TRUE(objects.count(content)) << "no dialogue object " << content;
+      } else if (type == "animation" || type == "sfx") {
+        EXPECT_FALSE(isDescription) << "descriptions hold no " << type << " sentences";
+        if (type == "sfx") {
+          EXPECT_TRUE(sounds.count(content)) << "the speaker has no sound " << content;
+        }
+      } else {
+        EXPECT_TRUE(type == "text" || type == "fennow") << "unknown sentence type " << type;
+      }
+    }
+  }
+
+  std::vector<Scene> scenes;
+  std::set<std::string> flags, locations;
+};
+
+TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
+  ASSERT_FALSE(flags.empty());
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    const std::set<std::string> objects = DialogueObjects(s);
+    std::string descFile;
+    for (const auto& [path, obj] : s.objects)
+      if (const json* m = Component(obj, "DialogueManager")) descFile = Field(m, "descriptionFileName");
+    const Conversations descriptions = descFile.empty() ? Conversations{} : Interactions(descFile);
+    if (!descFile.empty())
+      for (const auto& [id, sentences] : descriptions) CheckConversation(descFile, id, sentences, true, objects, {});
+
+    for (const auto& [path, obj] : s.objects) {
+      SCOPED_TRACE(path);
+      if (const json* d = Component(obj, "DescriptionObject")) {
+        EXPECT_FALSE(descFile.empty()) << "a description in a scene without a description file";
+        EXPECT_TRUE(descriptions.count(Field(d, "id"))) << "no description " << Field(d, "id") << " in " << descFile;
+      }
+      if (const json* d = Component(obj, "DialogueObject")) {
+        const std::string file = Field(d, "fileName");
+        const Conversations talk = Dialogue(file);
+        EXPECT_FALSE(talk.empty()) << "no dialogue file " << file;
+        std::set<std::string> sounds;
+        if (const json* a = Component(obj, "AudioSourceHandler"); a && (*a)["fields"].contains("soundEffects"))
+          for (const json& e : (*a)["fields"]["soundEffects"]) sounds.insert(e.value("Name", ""));
+        std::vector<std::string> ids = {Field(d, "DialogueID")};
+        if (const json* c = Component(obj, "DialogueCycler"); c && (*c)["fields"].contains("dialogueIds"))
+          for (const json& id : (*c)["fields"]["dialogueIds"]) ids.push_back(id.get<std::string>());
+        for (const char* type : {"OttoWestForestEvent", "ChangeIdOnFlag"})
+          if (const json* e = Component(obj, type)) ids.push_back(Field(e, type == std::string("ChangeIdOnFlag") ? "newId" : "targetId"));
+        for (const std::string& id : ids) {
+          auto it = talk.find(id);
+          EXPECT_NE(it, talk.end()) << "no conversation " << id << " in " << file;
+          if (it != talk.end()) CheckConversation(file, id, it->second, false, objects, sounds);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    for (const auto& [path, obj] : s.objects) {
+      SCOPED_TRACE(path);
+      if (!obj.contains("components")) continue;
+      for (const json& c : obj["components"]) {
+        if (!c.contains("fields")) continue;
+        const std::string type = c.value("type", "");
+        for (const auto& [field, value] : c["fields"].items()) {
+          if (!value.is_string()) continue;
+          const std::string v = value.get<std::string>();
+          // Fields that hold flag names: flagName and every ...Flag.
+          const bool isFlag = field == "flagName" || (field.size() > 4 && field.compare(field.size() - 4, 4, "Flag") == 0);
+          if (isFlag) {
+            EXPECT_TRUE(FlagKnown(v)) << type << "." << field << ": unknown flag " << v;
+          }
+          const bool isScene = field == "targetScene" || field == "startScene" || field == "introScene";
+          if (isScene && !(type == "MapLocation" && kLaterScenes.count(v))) {
+            EXPECT_TRUE(SceneKnown(v)) << type << "." << field << ": no scene " << v;
+          }
+          if ((type == "LocalManager" && field == "currentArea") || (type == "SetLocationVisited" && field == "locationName")) {
+            EXPECT_TRUE(locations.count(v)) << type << "." << field << ": not a map location: " << v;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {
+  std::set<std::string> onMap;
+  json map = ReadJson(Assets() / "prefabs" / "Map.json");
+  VisitObjects(map, [&](const json& obj, const std::string&) {
+    if (const json* l = Component(obj, "MapLocation")) {
+      onMap.insert(Field(l, "areaName"));
+      EXPECT_EQ(Field(l, "areaName"), Field(l, "targetScene"));
+    }
+  });
+  ASSERT_FALSE(locations.empty());
+  for (const std::string& l : locations) EXPECT_TRUE(onMap.count(l)) << "location " << l << " is not on the map";
+  for (const std::string& l : onMap) EXPECT_TRUE(locations.count(l)) << "the map shows " << l << ", not a location flag";
+}
+
+}  // namespace
+}  // namespace gametest

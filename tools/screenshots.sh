@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshots/ (every scene of the first chapter, the gears board, the tea page
+# and the map) by playing the chapter's script headless. Run from anywhere after a ci build:
+#   tools/screenshots.sh [build/ci]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/ci}
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$root/docs/screenshots"
+cd "$root"
+"$build/fennow" --headless --scene Intro --data-dir "$data/chapter" --script tests/e2e/chapter1.txt --log "$data/chapter.log"
+printf 'wait 0.5 s\nscreenshot docs/screenshots/Intro.png\n' > "$data/intro.txt"
+"$build/fennow" --headless --scene Intro --data-dir "$data/intro" --script "$data/intro.txt" --log "$data/intro.log"
+ls docs/screenshots
