@@ -180,6 +180,27 @@ void BM_DestroyAll(benchmark::State& state) {
   }
   state.SetComplexityN(count);
 }
+// N routines whose waits end in the same frame (a crowd told to walk on at once).
+void BM_RoutinesEndTogether(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  Engine engine(config);
+  auto* w = GameObject::Create("Crowd")->AddComponent<Waiter>();
+  for (auto _ : state) {
+    state.PauseTiming();
+    w->flag = false;
+    for (int i = 0; i < count; ++i) w->StartRoutine(w->WaitFlag());
+    engine.RunFrame();
+    w->flag = true;
+    state.ResumeTiming();
+    engine.RunFrame();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_RoutinesEndTogether)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
 BENCHMARK(BM_DestroyAll)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
 }  // namespace

@@ -27,17 +27,15 @@ bool Routine::await_suspend(Handle awaiting) {
   RoutineState* parent = sched.StateOf(awaiting);
   RoutineHandle child = sched.Start(parent ? parent->owner : nullptr, std::move(*this));
   if (!child.IsRunning() || !parent) return false;  // ended synchronously: carry on
-  parent->wait = RoutineState::Wait::Routine;
-  parent->waitingOn = child.id();
+  sched.WaitOnRoutine(parent, child.id());
   return true;
 }
 
 bool RoutineHandle::IsRunning() const { return id_ != 0 && RoutineScheduler::Get().IsRunning(id_); }
 
 void RoutineHandle::await_suspend(Routine::Handle awaiting) const {
-  RoutineState* s = RoutineScheduler::Get().StateOf(awaiting);
-  s->wait = RoutineState::Wait::Routine;
-  s->waitingOn = id_;
+  RoutineScheduler& sched = RoutineScheduler::Get();
+  sched.WaitOnRoutine(sched.StateOf(awaiting), id_);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
@@ -89,7 +87,17 @@ RoutineState* RoutineScheduler::Create(Component* owner, Routine::Handle h) {
   h.promise().state = state.get();
   RoutineState* raw = state.get();
   byId_[raw->id] = raw;
-  if (owner) liveByOwner_[owner].push_back(raw->id);
+  if (owner) {
+    OwnerRoutines& mine = liveByOwner_[owner];
+    if (mine.ids.size() >= 2 * static_cast<std::size_t>(mine.live) + 16) {
+      std::erase_if(mine.ids, [this](std::uint64_t id) {
+        auto it = byId_.find(id);
+        return it == byId_.end() || it->second->finished;
+      });
+    }
+    ++mine.live;
+    mine.ids.push_back(raw->id);
+  }
   routines_.push_back(std::move(state));
   return raw;
 }
@@ -133,10 +141,7 @@ void RoutineScheduler::Finish(RoutineState* s) {
   s->finished = true;
   if (s->owner) {
     auto it = liveByOwner_.find(s->owner);
-    if (it != liveByOwner_.end()) {
-      std::erase(it->second, s->id);
-      if (it->second.empty()) liveByOwner_.erase(it);
-    }
+    if (it != liveByOwner_.end() && --it->second.live <= 0) liveByOwner_.erase(it);
   }
   s->predicate = nullptr;
   s->load.reset();
@@ -148,10 +153,16 @@ void RoutineScheduler::Finish(RoutineState* s) {
 }
 
 void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
-  // A routine that awaited this one carries on at once, in the same pass.
-  const std::size_t count = routines_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    RoutineState* w = routines_[i].get();
+  // A routine that awaited this one carries on at once, in the same pass (oldest first).
+  auto entry = waitersOf_.find(id);
+  if (entry == waitersOf_.end()) return;
+  std::vector<std::uint64_t> waiters = std::move(entry->second);
+  waitersOf_.erase(entry);
+  std::sort(waiters.begin(), waiters.end());
+  for (std::uint64_t waiterId : waiters) {
+    auto it = byId_.find(waiterId);
+    if (it == byId_.end()) continue;
+    RoutineState* w = it->second;
     if (w->wait == RoutineState::Wait::Routine && w->waitingOn == id && !w->running && !w->finished &&
         !w->stopped)
       Resume(w);
@@ -170,7 +181,7 @@ void RoutineScheduler::StopOwner(const Component* owner) {
   if (!owner) return;
   auto entry = liveByOwner_.find(owner);
   if (entry == liveByOwner_.end()) return;
-  const std::vector<std::uint64_t> ids = std::move(entry->second);
+  const std::vector<std::uint64_t> ids = std::move(entry->second.ids);
   liveByOwner_.erase(entry);
   for (std::uint64_t id : ids) {
     auto it = byId_.find(id);
@@ -185,6 +196,20 @@ void RoutineScheduler::StopOwner(const Component* owner) {
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {
   auto it = byId_.find(id);
   return it != byId_.end() && !it->second->finished && !it->second->stopped;
+}
+
+void RoutineScheduler::WaitOnRoutine(RoutineState* s, std::uint64_t id) {
+  s->wait = RoutineState::Wait::Routine;
+  s->waitingOn = id;
+  if (!IsRunning(id)) return;  // already over: the next tick carries on
+  std::vector<std::uint64_t>& waiters = waitersOf_[id];
+  if (waiters.size() >= 32) {  // a long routine awaited again and again: forget waiters that went
+    std::erase_if(waiters, [this, id](std::uint64_t w) {
+      auto it = byId_.find(w);
+      return it == byId_.end() || it->second->finished || it->second->waitingOn != id;
+    });
+  }
+  waiters.push_back(s->id);
 }
 
 void RoutineScheduler::WaitEndOfFrame(RoutineState* s) {
@@ -244,7 +269,10 @@ void RoutineScheduler::Compact() {
   // End-of-frame entries of ended routines go first: they point into routines_.
   std::erase_if(endOfFrame_, [](RoutineState* s) { return s->finished; });
   for (auto& s : routines_)
-    if (s->finished) byId_.erase(s->id);
+    if (s->finished) {
+      byId_.erase(s->id);
+      waitersOf_.erase(s->id);  // nobody is woken by a routine that was stopped
+    }
   std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) { return s->finished; });
   dirty_ = false;
 }

@@ -179,6 +179,7 @@ class RoutineScheduler {
   // Used by the awaiters.
   RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }
   void WaitEndOfFrame(RoutineState* s);
+  void WaitOnRoutine(RoutineState* s, std::uint64_t id);
 
  private:
   RoutineState* Create(Component* owner, Routine::Handle h);
@@ -191,8 +192,15 @@ class RoutineScheduler {
   std::unordered_map<std::uint64_t, RoutineState*> byId_;
   // Ids of the unfinished routines per owner, oldest first: stopping an owner without routines
   // costs nothing, and one with routines does not look through everybody else's.
-  std::unordered_map<const Component*, std::vector<std::uint64_t>> liveByOwner_;
+  struct OwnerRoutines {
+    int live = 0;
+    std::vector<std::uint64_t> ids;  // may still hold some that ended
+  };
+  std::unordered_map<const Component*, OwnerRoutines> liveByOwner_;
   std::vector<RoutineState*> endOfFrame_;
+  // Who awaits whom (routine id to the ids awaiting it), so that a routine's end wakes its
+  // waiters without a look through every routine.
+  std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> waitersOf_;
   std::uint64_t nextId_ = 0;
   bool dirty_ = false;
   int ticking_ = 0;
