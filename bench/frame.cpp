@@ -156,4 +156,30 @@ void BM_TweenPass(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenPass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
+// Destroying N root objects that each run a routine, all in one frame (a scene's worth going
+// at once). Each destroy should cost the same however many go with it.
+void BM_DestroyAll(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60.0f;
+  Engine engine(config);
+  std::vector<GameObject*> all(static_cast<std::size_t>(count));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < count; ++i) {
+      auto* go = GameObject::Create("Thing");
+      auto* w = go->AddComponent<Waiter>();
+      w->StartRoutine(w->WaitLong());
+      all[static_cast<std::size_t>(i)] = go;
+    }
+    engine.RunFrame();
+    state.ResumeTiming();
+    for (GameObject* go : all) Destroy(go);
+    engine.RunFrame();
+  }
+  state.SetComplexityN(count);
+}
+BENCHMARK(BM_DestroyAll)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+
 }  // namespace

@@ -132,6 +132,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool inBatch_ = false;  // created during a batch: callbacks wait for the batch's end
+  bool leftRoots_ = false;  // taken off the root list ahead of its deletion (many go at once)
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -20,7 +21,7 @@ World::~World() {
   for (GameObject* root : roots)
     if (!root->destroyed_) MarkDestroyed(root);
   for (GameObject* root : roots) RunDestroyCallbacks(root);
-  for (GameObject* root : roots) Delete(root);
+  DeleteAll(roots);
   roots_.clear();
   if (current_ == this) current_ = nullptr;
 }
@@ -178,9 +179,9 @@ void World::DestroyScene(SceneId scene) {
     if (!go->destroyed_) MarkDestroyed(go);
   for (GameObject* go : doomed) RunDestroyCallbacks(go);
   // Free them with the frame's other destroys (roots already queued by Destroy stay queued once).
+  std::unordered_set<const GameObject*> queued(pendingObjects_.begin(), pendingObjects_.end());
   for (GameObject* go : doomed)
-    if (std::find(pendingObjects_.begin(), pendingObjects_.end(), go) == pendingObjects_.end())
-      pendingObjects_.push_back(go);
+    if (!queued.contains(go)) pendingObjects_.push_back(go);
   FlushDestroys();
 }
 
@@ -312,7 +313,7 @@ void World::Delete(GameObject* go) {
   Transform* parent = go->transform_.parent_;
   if (parent) {
     std::erase(parent->children_, &go->transform_);
-  } else {
+  } else if (!go->leftRoots_) {
     std::erase(roots_, go);
   }
   std::vector<Transform*> stack{go->transform()};
@@ -328,6 +329,16 @@ void World::Delete(GameObject* go) {
     --objectCount_;
   }
   for (GameObject* o : all) delete o;
+}
+
+void World::DeleteAll(const std::vector<GameObject*>& objects) {
+  // Roots leave the root list in one pass: one search of it per root is quadratic when a
+  // scene's worth of them goes at once.
+  bool anyRoot = false;
+  for (GameObject* go : objects)
+    if (!go->transform_.parent_) go->leftRoots_ = anyRoot = true;
+  if (anyRoot) std::erase_if(roots_, [](const GameObject* go) { return go->leftRoots_; });
+  for (GameObject* go : objects) Delete(go);
 }
 
 void World::FlushDestroys() {
@@ -370,7 +381,7 @@ void World::FlushDestroys() {
       auto& list = owner->components_;
       std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    for (GameObject* go : objects) Delete(go);
+    DeleteAll(objects);
   }
   if (componentsDirty_) {
     EraseDestroyedComponents();

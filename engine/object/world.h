@@ -98,6 +98,7 @@ class World {
   void MarkDestroyed(GameObject* go);
   void RunDestroyCallbacks(GameObject* go);
   void Delete(GameObject* go);
+  void DeleteAll(const std::vector<GameObject*>& objects);
   void QueueStart(Component* c);
   void Wake(const std::vector<GameObject*>& objects);
 

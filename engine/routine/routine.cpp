@@ -89,7 +89,7 @@ RoutineState* RoutineScheduler::Create(Component* owner, Routine::Handle h) {
   h.promise().state = state.get();
   RoutineState* raw = state.get();
   byId_[raw->id] = raw;
-  if (owner) ++liveByOwner_[owner];
+  if (owner) liveByOwner_[owner].push_back(raw->id);
   routines_.push_back(std::move(state));
   return raw;
 }
@@ -133,7 +133,10 @@ void RoutineScheduler::Finish(RoutineState* s) {
   s->finished = true;
   if (s->owner) {
     auto it = liveByOwner_.find(s->owner);
-    if (it != liveByOwner_.end() && --it->second <= 0) liveByOwner_.erase(it);
+    if (it != liveByOwner_.end()) {
+      std::erase(it->second, s->id);
+      if (it->second.empty()) liveByOwner_.erase(it);
+    }
   }
   s->predicate = nullptr;
   s->load.reset();
@@ -164,12 +167,19 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 }
 
 void RoutineScheduler::StopOwner(const Component* owner) {
-  if (!owner || !liveByOwner_.contains(owner)) return;
-  for (auto& s : routines_)
-    if (s->owner == owner && !s->finished) {
-      s->stopped = true;
-      if (!s->running) Finish(s.get());
-    }
+  if (!owner) return;
+  auto entry = liveByOwner_.find(owner);
+  if (entry == liveByOwner_.end()) return;
+  const std::vector<std::uint64_t> ids = std::move(entry->second);
+  liveByOwner_.erase(entry);
+  for (std::uint64_t id : ids) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) continue;
+    RoutineState* s = it->second;
+    if (s->finished) continue;
+    s->stopped = true;
+    if (!s->running) Finish(s);
+  }
 }
 
 bool RoutineScheduler::IsRunning(std::uint64_t id) const {

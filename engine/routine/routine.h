@@ -189,8 +189,9 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<RoutineState>> routines_;
   std::unordered_map<std::uint64_t, RoutineState*> byId_;
-  // Unfinished routines per owner, so stopping an owner without routines costs nothing.
-  std::unordered_map<const Component*, int> liveByOwner_;
+  // Ids of the unfinished routines per owner, oldest first: stopping an owner without routines
+  // costs nothing, and one with routines does not look through everybody else's.
+  std::unordered_map<const Component*, std::vector<std::uint64_t>> liveByOwner_;
   std::vector<RoutineState*> endOfFrame_;
   std::uint64_t nextId_ = 0;
   bool dirty_ = false;

@@ -254,3 +254,32 @@ TEST_F(GearsTest, AGearLetGoJustShortOfTheMeshingSpotStillMounts) {
 
 }  // namespace
 }  // namespace gametest
+
+namespace gametest {
+namespace {
+
+// A pointer steered with the keys or a pad picks gears up with Confirm and lets go on its
+// release; with the mouse or a finger the pointer button does it.
+TEST_F(GearsTest, ASteeredCursorPicksUpWithConfirm) {
+  gears::GearBehaviour* g = Gear(1, 50, {0, 0});
+  auto* go = engine::GameObject::Create("Cursor");
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {24, 24};
+  auto* movement = go->AddComponent<mg::CursorMovement>();
+  movement->cursorMode = mg::CursorMovement::kSimulated;
+  auto* hand = go->AddComponent<gears::GearsCursorBehaviour>();
+  hand->minigameManager = manager;
+  hand->Awake();
+  Frame(3);
+  ASSERT_EQ(hand->gear.Get(), g);  // the trigger found the gear under the cursor
+  engine_->input().InjectAction("Confirm", true);
+  Frame();
+  EXPECT_TRUE(g->isSelected());
+  engine_->input().InjectAction("Confirm", false);
+  Frame();
+  EXPECT_FALSE(g->isSelected());
+}
+
+}  // namespace
+}  // namespace gametest

@@ -220,10 +220,10 @@ TEST_F(PlayerTest, ShyPosesAlternateNearACharacterAndResetAway) {
 }
 
 TEST_F(PlayerTest, ASecondControllerRemovesItsOwnObject) {
-  auto* other = engine::GameObject::Create("Fennow2");
+  engine::Ref<engine::GameObject> other = engine::GameObject::Create("Fennow2");
   other->AddComponent<PlayerController>();
   Frame();
-  EXPECT_TRUE(other->IsDestroyed());
+  EXPECT_FALSE(other) << "the second controller's object is gone";  // freed by now: ask its handle
   EXPECT_EQ(PlayerController::Instance(), controller);
   engine::Destroy(hero);
   Frame();
