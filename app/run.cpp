@@ -98,7 +98,10 @@ int RunGame(const RunOptions& options) {
 
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   int status = 0;
-  if (!SceneManager::Get().LoadScene(scene)) {
+  // The file is checked now; its references are linked when the switch happens in the first
+  // frame, so a scene that fails there fails the run too.
+  SceneLoadHandle firstLoad = SceneManager::Get().LoadSceneAsync(scene);
+  if (firstLoad->failed) {
     status = 2;
   } else {
     // A script runs the game until it ends (or --frames, whichever comes first).
@@ -106,9 +109,13 @@ int RunGame(const RunOptions& options) {
     if (frames < 0 && options.headless && !runner) frames = 1;
     for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
       engine.RunFrame();
+      if (firstLoad && firstLoad->failed) break;
       if (runner && runner->Finished()) break;
     }
-    if (runner && runner->Failed()) {
+    if (firstLoad->failed) {
+      Log::Error("the first scene '" + scene + "' could not be loaded");
+      status = 2;
+    } else if (runner && runner->Failed()) {
       status = kExitScriptFailed;
     } else if (runner && !runner->Finished()) {
       Log::Warning("[Script] the run ended at line " + std::to_string(runner->CurrentLine()) +

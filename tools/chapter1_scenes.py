@@ -98,11 +98,46 @@ def otto(name, pos, dialogue_id, flip, extra_components, active=True):
 
 
 def tea_page(tea):
-    return {"name": "TeaPage_" + tea, "active": True, "position": [0, 0], "components": [
-        {"type": "SpriteRenderer", "fields": {"sprite": f"teabook/page_{tea}_line.svg", "color": [1, 1, 1, 0], "sortingOrder": 70}},
+    me = "DialogueManager/TeaPage_" + tea
+    # Text areas of an entry spread, as in the tea book.
+    label = lambda name, pos, size, font: {"name": name, "position": pos, "components": [
+        {"type": "TextLabel", "fields": {"fontSize": font, "color": [0.29, 0.19, 0.15, 0], "size": size, "wrap": True,
+                                         "sortingOrder": 73}}]}
+    return {"name": "TeaPage_" + tea, "position": [0, 0], "components": [
+        {"type": "EntryHandler", "fields": {"title": me + "/Title", "leftText": me + "/Left", "rightText": me + "/Right"}},
         {"type": "DOFadeable"},
         {"type": "VerticalFadeInTween", "fields": {"tweenDY": 30, "tweenDuration": 0.4, "tweenOpacity": 1, "tweenEase": "OutCubic"}},
-        {"type": "SimpleShowObject"}]}
+        {"type": "AudioSource", "fields": {"clip": "audio/fanfare", "playOnAwake": False}},
+        {"type": "EventTeaBook", "fields": {"animationDuration": 0.5, "newPage": me + "/NewPage", "entry": {
+            "Id": tea, "PageLineart": f"sprites/teabook/page_{tea}_line.svg", "PageColor": f"sprites/teabook/page_{tea}_color.svg"}}}],
+        "children": [
+            {"name": "NewPage", "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": f"teabook/page_{tea}_line.svg", "color": [1, 1, 1, 0], "sortingOrder": 71}}],
+             "children": [{"name": "Colour", "components": [
+                 {"type": "SpriteRenderer", "fields": {"sprite": f"teabook/page_{tea}_color.svg", "color": [1, 1, 1, 0], "sortingOrder": 72}}]}]},
+            label("Title", [-240, -55], [360, 50], 30),
+            label("Left", [-240, -185], [360, 190], 20),
+            label("Right", [240, -15], [360, 530], 22)]}
+
+
+def letter():
+    return {"name": "GrandmaLetter", "position": [0, 20], "components": [
+        {"type": "SpriteRenderer", "fields": {"sprite": "teabook/page_right.svg", "color": [1, 1, 1, 0], "sortingOrder": 60}},
+        {"type": "DOFadeable"},
+        {"type": "VerticalFadeInTween", "fields": {"tweenDY": 30, "tweenDuration": 0.4, "tweenOpacity": 1, "tweenEase": "OutCubic"}},
+        {"type": "ShowLetter"}],
+        "children": [{"name": "Words", "components": [
+            {"type": "TextLabel", "fields": {"fontSize": 24, "color": [0.29, 0.2, 0.15, 0], "size": [360, 420], "wrap": True,
+                                             "alignment": "Left", "verticalAlignment": "Middle"}},
+            {"type": "LocalizableText", "fields": {"file": "Letters", "id": "grandma_letter"}}]}]}
+
+
+def book_icon():
+    return {"name": "BookShowIcon", "components": [
+        {"type": "BookShowIcon", "fields": {"descriptionBubble": {"path": "DialogueManager/DescriptionBubble", "type": "RectTransform"},
+                                            "dy": 140, "icon": "DialogueManager/BookShowIcon/Icon"}}],
+        "children": [{"name": "Icon", "components": [
+            {"type": "SpriteRenderer", "fields": {"sprite": "ui/button_book", "color": [1, 1, 1, 0], "sortingOrder": 65}}]}]}
 
 
 def picture(name, sprite, pos=(0, 40)):
@@ -116,8 +151,7 @@ def picture(name, sprite, pos=(0, 40)):
 def fennow_house():
     room = "scenes/fennow_house/"
     objs = common("FennowHouse", "audio/music_calm", "audio/ambient_night", "Desc_FennowHouse",
-                  [picture("GrandmaLetter", "intro/intro_2.svg", (0, 20)),
-                   picture("BookShowIcon", "teabook/cover.svg", (0, 60))],
+                  [letter(), book_icon()],
                   hero_at=world(380, 600))
     objs += [
         layer("Sky", room + "fennow_house_sky.svg", 0.1, -40),

@@ -6,9 +6,9 @@
 
 namespace fennow::Background {
 
-void Parallax::Awake() {
-  // Taken before any camera follower has moved the camera to the hero, so the layers keep the
-  // places the scene gave them relative to the camera's place in the scene file.
+void Parallax::Start() {
+  // Cameras that follow the hero move first in their late update, after every Start: the camera
+  // is still where the scene file put it, the place the layers were laid out for.
   thisCamera = engine::Camera::main();
   thisInitialX = transform()->position().x;
   cameraInitialX = thisCamera ? thisCamera->transform()->position().x : 0;
