@@ -49,3 +49,33 @@ TEST(AnimatorLint, EveryControllerParsesAndEveryStateShowsLoadableFrames) {
 }
 
 }  // namespace
+
+#include "engine/anim/animator_playback.h"
+
+namespace {
+
+// Conversations raise "book" on the hero ("fennow book" sentences) and the tea book raises
+// "read_book": both open and close the reading pose, from idle and from talking.
+TEST(HeroAnimator, BothBookTriggersOpenAndCloseTheReadingPose) {
+  struct Case {
+    const char* trigger;
+    const char* from;
+  };
+  for (const Case& c : {Case{"book", "Idle"}, Case{"book", "Talk"}, Case{"read_book", "Idle"}}) {
+    SCOPED_TRACE(std::string(c.trigger) + " from " + c.from);
+    engine::AnimatorPlayback p;
+    p.SetController(engine::LoadAnimatorController("anim/fennow.json"));
+    ASSERT_NE(p.controller(), nullptr);
+    ASSERT_TRUE(p.Play(c.from));
+    p.SetTrigger(c.trigger);
+    p.Update(0.01f);
+    EXPECT_EQ(p.CurrentStateName(), "ReadBookStart");
+    for (int i = 0; i < 100; ++i) p.Update(0.05f);
+    EXPECT_EQ(p.CurrentStateName(), "ReadBook");
+    p.SetTrigger(c.trigger);
+    p.Update(0.01f);
+    EXPECT_EQ(p.CurrentStateName(), "ReadBookEnd");
+  }
+}
+
+}  // namespace
