@@ -249,6 +249,10 @@ def west_forest():
         if c["type"] == "PlayerMovement":
             c.setdefault("fields", {})["followSpline"] = True
     hero["components"].append({"type": "PlayerBezierMovement", "fields": {"spline": "Floor", "deltaY": 0, "rotationSpeed": 0}})
+    # Footsteps on the dirt path; the leaf zone below adds rustling while the hero is in it.
+    steps = lambda kind: [{"Name": f"step_{kind}_{i}", "AudioClip": f"audio/step_{kind}_{i}"} for i in range(1, 5)]
+    hero["components"].append({"type": "AudioSourceHandler", "fields": {"soundEffects": steps("grass")}})
+    hero["components"].append({"type": "RandomAudioQueue", "fields": {"soundsToQueue": [f"step_grass_{i}" for i in range(1, 5)]}})
     objs[2] = hero
     objs += [
         layer("Sky", f + "west_forest_sky.svg", 0.05, -50),
@@ -294,6 +298,11 @@ def west_forest():
             {"type": "SpriteRenderer", "fields": {"sprite": f + "falling_leaf_0.svg", "sortingOrder": 25}},
             {"type": "Animator", "fields": {"controller": "anim/falling_leaf.json"}},
             {"type": "ConstantScroll", "fields": {"movementVector": [-14, -22, 0]}}]})
+    objs.append({"name": "LeafFootsteps", "position": wf(2100, 600), "components": [
+        {"type": "BoxCollider2D", "fields": {"isTrigger": True, "size": [1400, 120], "offset": [0, 20]}},
+        {"type": "AudioSourceHandler", "fields": {"soundEffects": steps("leaves")}},
+        {"type": "RandomAudioQueue", "fields": {"soundsToQueue": [f"step_leaves_{i}" for i in range(1, 5)]}},
+        {"type": "OverrideFootstepSounds", "fields": {"fennowRandomAudioQueue": "Fennow"}}]})
     objs.append({"name": "Bounds", "components": [
         {"type": "BoxCollider2D", "fields": {"size": [40, 720], "offset": [-1940, 0]}},
         {"type": "BoxCollider2D", "fields": {"size": [40, 720], "offset": [1940, 0]}}]})
