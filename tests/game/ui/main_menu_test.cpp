@@ -92,7 +92,7 @@ TEST_F(MainMenuTest, NewGameDeletesTheSaveOnlyAfterTheConfirmation) {
   Press("confirm");  // "start over"
   EXPECT_FALSE(engine::Files::Exists(SavePath()));
   Frame(80);
-  EXPECT_EQ(Active(), "FrontDoorTest");
+  EXPECT_EQ(Active(), "Intro");
 }
 
 TEST_F(MainMenuTest, ContinueLoadsTheStoredSceneAndAnUnreadableSaveKeepsTheMenu) {
