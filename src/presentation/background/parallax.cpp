@@ -2,16 +2,33 @@
 
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
+#include "engine/object/world.h"
 #include "engine/render/camera.h"
 
 namespace fennow::Background {
 
-void Parallax::Start() {
-  // Cameras that follow the hero move first in their late update, after every Start: the camera
-  // is still where the scene file put it, the place the layers were laid out for.
-  thisCamera = engine::Camera::main();
+namespace {
+// The scene's main camera even before it is enabled: tagged "MainCamera", else the first one.
+engine::Camera* SceneCamera() {
+  engine::Camera* first = nullptr;
+  for (engine::Camera* c : engine::World::Get().FindObjectsOfType<engine::Camera>(true)) {
+    if (c->gameObject()->tag == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+}  // namespace
+
+void Parallax::Awake() {
+  // The layers are laid out for the camera where the scene file puts it. Take both places now,
+  // while the scene wakes: a transition may move the camera to the hero before any Start runs.
   thisInitialX = transform()->position().x;
-  cameraInitialX = thisCamera ? thisCamera->transform()->position().x : 0;
+  engine::Camera* camera = SceneCamera();
+  cameraInitialX = camera ? camera->transform()->position().x : 0;
+}
+
+void Parallax::Start() {
+  thisCamera = engine::Camera::main();
   started_ = true;
 }
 

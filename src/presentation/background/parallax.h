@@ -15,6 +15,7 @@ class Parallax : public engine::Component {
  public:
   float parallax = 1;
 
+  void Awake() override;
   void Start() override;
   void FixedUpdate() override;
 

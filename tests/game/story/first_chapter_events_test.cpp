@@ -191,6 +191,22 @@ TEST_F(FirstChapterEventsTest, ParallaxLayersAgainstTheCamera) {
   }
 }
 
+// A transition puts the camera on the hero as the scene wakes, before any Start: the layers still
+// keep the places the scene file laid out for its camera.
+TEST_F(FirstChapterEventsTest, ParallaxKeepsTheLayoutWhenTheCameraMovesBeforeStart) {
+  world().BeginBatch();
+  auto* camObject = engine::GameObject::Create("Main Camera");
+  camObject->tag = "MainCamera";
+  camObject->AddComponent<engine::Camera>();
+  auto* layer = engine::GameObject::Create("Sky");
+  layer->transform()->SetPosition({40, 0, 0});
+  layer->AddComponent<Background::Parallax>()->parallax = 0.5f;
+  world().EndBatch();
+  camObject->transform()->SetPosition({100, 0, 0});
+  Frame(3);
+  EXPECT_NEAR(layer->transform()->position().x, 90, 1e-4);
+}
+
 TEST_F(FirstChapterEventsTest, IdlePropFiresAtAFixedPeriodWithEqualWaits) {
   auto* prop = engine::GameObject::Create("Kettle");
   auto* anim = prop->AddComponent<engine::Animator>();
