@@ -148,6 +148,48 @@ TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesButDisablingTheComponentDo
   }
 }
 
+Routine Gate(Trace* t, bool* open) {
+  co_await WaitUntil([open] { return *open; });
+  t->push_back("gate");
+}
+
+Routine AwaitGate(Trace* t, RoutineHandle gate, std::string tag) {
+  co_await gate;
+  t->push_back(tag);
+}
+
+TEST_F(RoutineTest, EveryRoutineAwaitingOneCarriesOnWhenItEndsOldestFirst) {
+  Host* h = MakeHost();
+  bool open = false;
+  RoutineHandle gate = h->StartRoutine(Gate(&trace, &open));
+  h->StartRoutine(AwaitGate(&trace, gate, "first"));
+  RoutineHandle stopped = h->StartRoutine(AwaitGate(&trace, gate, "stopped"));
+  h->StartRoutine(AwaitGate(&trace, gate, "second"));
+  Frame(2);
+  h->StopRoutine(stopped);
+  open = true;
+  Frame();
+  EXPECT_EQ(trace, (Trace{"gate", "first", "second"}));
+  // Awaiting one that has already ended carries on at once.
+  h->StartRoutine(AwaitGate(&trace, gate, "late"));
+  EXPECT_EQ(trace.back(), "late");
+}
+
+TEST_F(RoutineTest, DestroyingAnOwnerStopsItsRoutinesAfterManyShortOnesEnded) {
+  Host* h = MakeHost();
+  Host* other = MakeHost("Other");
+  int frames = 0, otherFrames = 0;
+  RoutineHandle forever = h->StartRoutine(Forever(&trace, &frames));
+  RoutineHandle neighbour = other->StartRoutine(Forever(&trace, &otherFrames));
+  for (int i = 0; i < 100; ++i) h->StartRoutine([]() -> Routine { co_await NextFrame(); }());
+  Frame(2);
+  engine::Destroy(h->gameObject());
+  Frame();
+  EXPECT_FALSE(forever.IsRunning());
+  EXPECT_TRUE(neighbour.IsRunning());
+  EXPECT_EQ(trace, Trace{"released"});
+}
+
 class SelfStopper : public Component {
  public:
   Routine Run(Trace* t) {
