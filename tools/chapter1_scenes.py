@@ -183,32 +183,33 @@ def fennow_house():
 
 
 def tutorial():
-    return {"name": "Tutorial", "position": [0, 250], "components": [
+    # A card in the middle of the room: the stick (or the arrow keys) and the Confirm button, each
+    # with its line under it. It fades away on its own after a few seconds.
+    def line(name, x, text_id, width=220):
+        return {"name": name, "position": [x, -78], "components": [
+            {"type": "TextLabel", "fields": {"fontSize": 20, "color": "#4A3426", "size": [width, 40], "alignment": "Center", "sortingOrder": 82}},
+            {"type": "LocalizableText", "fields": {"file": "Tutorial", "id": text_id}}]}
+
+    return {"name": "Tutorial", "position": [0, 130], "components": [
         {"type": "InitialTutorialEvent", "fields": {
             "flagName": "tutorialSeen", "tutorialDuration": 3,
             "arrowKeys": ["Tutorial/ArrowKeys"], "leftStick": "Tutorial/MobileStick", "mobileStick": "Tutorial/MobileStick",
             "confirm": "Tutorial/Confirm", "sprint": "Tutorial/Sprint", "sprintText": "Tutorial/SprintText",
             "promptBackground": "Tutorial/Background", "promptTexts": ["Tutorial/MoveText", "Tutorial/ConfirmText"]}}],
         "children": [
-            {"name": "Background", "components": [
-                {"type": "SpriteRenderer", "fields": {"sprite": "ui/prompt_panel", "sortingOrder": 80}}]},
-            {"name": "ArrowKeys", "position": [-200, 0], "components": [
+            {"name": "Background", "scale": 0.78, "components": [
+                {"type": "SpriteRenderer", "fields": {"sprite": "ui/minigame_card", "sortingOrder": 80}}]},
+            {"name": "ArrowKeys", "position": [-140, 20], "scale": 0.6, "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "ui/joystick_base", "sortingOrder": 81}}]},
-            {"name": "MobileStick", "active": False, "position": [-200, 0], "scale": 0.5, "components": [
+            {"name": "MobileStick", "active": False, "position": [-140, 20], "scale": 0.6, "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "ui/joystick_base", "sortingOrder": 81}}]},
-            {"name": "Confirm", "position": [120, 0], "components": [
+            {"name": "Confirm", "position": [130, 20], "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "ui/button_confirm", "sortingOrder": 81}}]},
-            {"name": "Sprint", "position": [260, 0], "components": [
+            {"name": "Sprint", "position": [230, 20], "scale": 0.7, "components": [
                 {"type": "SpriteRenderer", "fields": {"sprite": "ui/button_sprint", "sortingOrder": 81}}]},
-            {"name": "SprintText", "position": [260, -70], "components": [
-                {"type": "TextLabel", "fields": {"fontSize": 22, "color": "#4A3426", "size": [200, 40], "alignment": "Center"}},
-                {"type": "LocalizableText", "fields": {"file": "Tutorial", "id": "tutorial_sprint"}}]},
-            {"name": "MoveText", "position": [-200, -70], "components": [
-                {"type": "TextLabel", "fields": {"fontSize": 22, "color": "#4A3426", "size": [220, 40], "alignment": "Center"}},
-                {"type": "LocalizableText", "fields": {"file": "Tutorial", "id": "tutorial_move"}}]},
-            {"name": "ConfirmText", "position": [120, -70], "components": [
-                {"type": "TextLabel", "fields": {"fontSize": 22, "color": "#4A3426", "size": [220, 40], "alignment": "Center"}},
-                {"type": "LocalizableText", "fields": {"file": "Tutorial", "id": "tutorial_confirm"}}]}]}
+            line("SprintText", 230, "tutorial_sprint", 160),
+            line("MoveText", -140, "tutorial_move"),
+            line("ConfirmText", 130, "tutorial_confirm", 250)]}
 
 
 FOREST_CURVE = [(0, 612), (640, 590), (1280, 566), (1920, 604), (2560, 588), (3200, 562), (3840, 600)]
