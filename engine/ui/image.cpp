@@ -127,10 +127,14 @@ void Image::Draw(DrawContext& ctx) {
       d = {r.x + (r.width - sprite->size().x * k) * 0.5f, r.y + (r.height - sprite->size().y * k) * 0.5f,
            sprite->size().x * k, sprite->size().y * k};
     }
-    // Placed by the rectangle, so the sprite's own pivot plays no part here.
+    // Placed by the rectangle, so the sprite's own pivot plays no part here. A negative scale
+    // mirrors the picture inside its rectangle.
     Vec2 pivot = sprite->meta().pivot;
-    DrawSpriteWithMaterial(ctx, *sprite, material, {d.x + pivot.x * d.width, d.y + pivot.y * d.height},
-                           {d.width, d.height}, 0, c);
+    Vec3 s = transform()->lossyScale();
+    bool mx = s.x < 0, my = s.y < 0;
+    float px = mx ? 1 - pivot.x : pivot.x, py = my ? 1 - pivot.y : pivot.y;
+    DrawSpriteWithMaterial(ctx, *sprite, material, {d.x + px * d.width, d.y + py * d.height},
+                           {mx ? -d.width : d.width, my ? -d.height : d.height}, 0, c);
   }
   if (clipped) {
     if (oldClip.w > 0 && oldClip.h > 0)

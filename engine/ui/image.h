@@ -1,6 +1,7 @@
 #pragma once
 // Image: a sprite on a canvas, drawn into the element's rectangle.
-//   Simple   the sprite stretched over the rectangle (or fitted, with preserveAspect);
+//   Simple   the sprite stretched over the rectangle (or fitted, with preserveAspect); a negative
+//            scale mirrors it within the rectangle;
 //   Sliced   nine-slice: corners keep their size, edges stretch one way, the centre both; the
 //            default whenever the sprite has a border;
 //   Filled   cut horizontally to fillAmount (0..1) from the left (slider fills, bars).

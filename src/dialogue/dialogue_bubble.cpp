@@ -24,6 +24,10 @@ namespace {
 
 constexpr engine::Color kPromptHidden{0, 0, 0, 0};
 constexpr engine::Color kPromptLit{1, 1, 1, 1};
+// The bubble art's rounded corners: the tail keeps to the straight edge between them.
+constexpr float kBubbleCorner = 32;
+// The tail art points down-left: its tip is this fraction of its width left of its middle.
+constexpr float kTailTip = 0.3f;
 
 GameManagement::Settings* CurrentSettings() {
   GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
@@ -78,6 +82,11 @@ void DialogueBubble::OnDestroy() {
     tw->onCharacterPrinted.Unsubscribe(characterListener_);
     tw->onTextFinished.Clear();
   }
+}
+
+void DialogueBubble::LateUpdate() {
+  // After the tweens: the tail shows with the bubble's alpha this very frame.
+  placeTail();
 }
 
 engine::Image* DialogueBubble::Bubble() const { return bubble.Get(); }
@@ -187,6 +196,7 @@ engine::WaitHandle DialogueBubble::EndDialogue() {
   if (engine::TextLabel* label = text.Get()) textFade_ = engine::Tweens::Fade(label, 0, duration);
   StartRoutine([](DialogueBubble* self, engine::TweenHandle move, engine::WaitHandle done) -> engine::Routine {
     co_await move;
+    self->placeTail();  // the last step of the fade, before the bubble sleeps
     done.Complete();
     if (engine::TextLabel* n = self->nameText.Get(); n && n->gameObject()->activeSelf()) {
       n->gameObject()->SetActive(false);
@@ -246,6 +256,27 @@ void DialogueBubble::fitToText(const std::string& line) {
   }
   if (engine::Image* prompt = advancePrompt.Get())
     prompt->transform()->SetLocalPosition({w / 2 - 26, -h / 2 + 22, 0});
+  placeTail();
+}
+
+void DialogueBubble::placeTail() {
+  engine::Image* t = tail.Get();
+  engine::Image* b = bubble.Get();
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (!t || !b || !rect) return;
+  t->color.a = b->color.a;
+  auto* tailRect = t->gameObject()->GetComponent<engine::RectTransform>();
+  float tailW = tailRect ? tailRect->size.x : 40;
+  // Where the speaker stands, in the bubble's own units (it may be scaled and pushed aside).
+  float target = 0;
+  if (engine::GameObject* s = speaker.Get()) target = transform()->InverseTransformPoint(s->transform()->position()).x;
+  // Tip under the speaker, mirrored when the speaker is on the right.
+  bool right = target > 0;
+  float x = target + (right ? -1 : 1) * kTailTip * tailW;
+  float reach = std::max(0.0f, rect->size.x / 2 - kBubbleCorner - tailW / 2);
+  x = std::clamp(x, -reach, reach);
+  t->transform()->SetLocalPosition({x, -rect->size.y / 2, 0});
+  t->transform()->SetLocalScale({right ? -1.0f : 1.0f, 1, 1});
 }
 
 }  // namespace fennow::Dialogue

@@ -6,7 +6,9 @@
 //
 // The bubble's object is a world-space canvas: its rectangle is the bubble, sized to the text
 // (maxTextWidth wide at most, `padding` around the text, minSize at least). Children: the label
-// with its typewriter, the name box with its label, the advance prompt.
+// with its typewriter, the name box with its label, the advance prompt and, on the speech bubble,
+// the tail: it hangs from the straight part of the bottom edge, pointing at the speaker, mirrored
+// when the speaker stands right of it, and always as opaque as the bubble.
 
 #include <string>
 
@@ -38,14 +40,18 @@ class DialogueBubble : public engine::Component {
   engine::Ref<engine::Image> advancePrompt;
   engine::Ref<engine::TextLabel> nameText;
   engine::Ref<engine::Image> nameBox;
+  engine::Ref<engine::Image> tail;
   // Layout of the bubble around its text (canvas units).
   float maxTextWidth = 520;
   engine::Vec2 padding{28, 24};
   engine::Vec2 minSize{160, 104};
+  // Who the tail points at (set by the dialogue manager); none: straight under the bubble.
+  engine::Ref<engine::GameObject> speaker;
 
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   bool IsTyping() const;
   // Shows the bubble and starts typing the first line; returns the fade-in tween.
@@ -75,6 +81,7 @@ class DialogueBubble : public engine::Component {
   void updateNameBox();
   void onCharacterPrinted();
   void fitToText(const std::string& line);
+  void placeTail();
 
   engine::Ref<engine::Image> bubble;
   engine::Ref<engine::TextLabel> text;

@@ -88,7 +88,10 @@ void DialogueManager::StartDialogue(std::vector<Sentence> dialogue, float printD
                                     const std::string& dialogueId) {
   currentBubble = dialogueBubble;
   currentDialogue = std::move(dialogue);
-  if (DialogueBubble* b = currentBubble.Get()) b->transform()->SetPosition(bubbleWorldPosition);
+  if (DialogueBubble* b = currentBubble.Get()) {
+    b->transform()->SetPosition(bubbleWorldPosition);
+    b->speaker = target;
+  }
   onDialogueEndEvent = std::move(endEvent);
   currentSpeaker = target;
   currentDialogueId_ = dialogueId;
@@ -103,7 +106,10 @@ void DialogueManager::StartDescription(const std::string& descriptionID, engine:
                                        EndEvent endEvent) {
   currentDialogue = descriptions.GetDialogueByID(descriptionID);
   currentBubble = descriptionBubble;
-  if (DialogueBubble* b = currentBubble.Get()) b->transform()->SetPosition(bubbleWorldPosition);
+  if (DialogueBubble* b = currentBubble.Get()) {
+    b->transform()->SetPosition(bubbleWorldPosition);
+    b->speaker = nullptr;
+  }
   onDialogueEndEvent = std::move(endEvent);
   currentSpeaker = nullptr;
   currentDialogueId_ = descriptionID;

@@ -38,6 +38,7 @@ void RegisterDialogueTypes() {
       .Field("advancePrompt", &DialogueBubble::advancePrompt)
       .Field("nameText", &DialogueBubble::nameText)
       .Field("nameBox", &DialogueBubble::nameBox)
+      .Field("tail", &DialogueBubble::tail)
       .Field("maxTextWidth", &DialogueBubble::maxTextWidth)
       .Field("padding", &DialogueBubble::padding)
       .Field("minSize", &DialogueBubble::minSize);

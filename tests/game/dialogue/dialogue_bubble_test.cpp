@@ -1,4 +1,6 @@
-// The speech bubble: begin, type, skip and end; the name box; typing sounds; scale.
+// The speech bubble: begin, type, skip and end; the name box; the tail; typing sounds; scale.
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,50 @@ TEST_F(ConversationTest, NameBoxShowsOnlyForNamedConversationsAndFollowsTheBubbl
   EXPECT_FALSE(speech_->nameBox->gameObject()->activeSelf());
   EXPECT_FALSE(speech_->nameText->gameObject()->activeSelf());
 }
+
+// The tail fades with the bubble and, however far aside the speaker stands, stays on the straight
+// part of the bottom edge, mirrored toward the speaker.
+class BubbleTail : public ConversationTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(BubbleTail, FadesWithTheBubbleAndKeepsToTheStraightEdge) {
+  const float speakerX = GetParam();
+  auto* tailGo = engine::GameObject::Create("Tail", speech_->gameObject()->transform());
+  tailGo->AddComponent<engine::RectTransform>()->size = {40, 32};
+  speech_->tail = tailGo->AddComponent<engine::Image>();
+  auto* speakerGo = engine::GameObject::Create("Juno");
+  speakerGo->transform()->SetPosition({speakerX, 0, 0});
+  manager_->StartDialogue({T("你好呀！")}, 0.01f, {0, 100, 0}, {}, speakerGo, "", "test");
+  auto* rect = speech_->gameObject()->GetComponent<engine::RectTransform>();
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_FLOAT_EQ(speech_->tail->color.a, speech_->Bubble()->color.a);
+    float x = tailGo->transform()->localPosition().x;
+    float reach = rect->size.x / 2 - 32 - 20;  // clear of the rounded corners
+    EXPECT_LE(std::fabs(x), reach + 1e-3f);
+    EXPECT_FLOAT_EQ(x, speakerX > 0 ? reach : -reach);  // as near the speaker as it may go
+    EXPECT_FLOAT_EQ(tailGo->transform()->localPosition().y, -rect->size.y / 2);
+    EXPECT_EQ(tailGo->transform()->localScale().x < 0, speakerX > 0);
+  };
+  bool sawHalf = false;
+  for (int i = 0; i < 30; ++i) {
+    Frame();
+    float a = speech_->Bubble()->color.a;
+    sawHalf = sawHalf || (a > 0.1f && a < 0.7f);
+    check("fading in");
+  }
+  EXPECT_TRUE(sawHalf);
+  EXPECT_NEAR(speech_->tail->color.a, 0.8f, 1e-4);
+  Press();  // the line is typed out: close
+  for (int i = 0; i < 30; ++i) {
+    if (!speech_->gameObject()->activeSelf()) break;
+    check("fading out");
+    Frame();
+  }
+  EXPECT_FALSE(speech_->gameObject()->activeSelf());
+  EXPECT_NEAR(speech_->tail->color.a, 0, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeakerFarAside, BubbleTail, ::testing::Values(-3000.0f, 3000.0f));
 
 struct TypingSoundCase {
   float delay;
