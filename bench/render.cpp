@@ -116,8 +116,8 @@ struct BareFrame {
       Vec2 sy = view.ToScreen(t->TransformPoint(Vec3{o.x, o.y - 1, 0}).xy());
       TextDrawParams p;
       p.origin = s0;
-      p.unitX = sx - s0;
-      p.unitY = sy - s0;
+      p.axisX = sx - s0;
+      p.axisY = sy - s0;
       p.color = l->color;
       labels.push_back({&l->Layout(), p});
     }

@@ -1,5 +1,5 @@
 #pragma once
-// ParticleSystem: a small emitter of sprites (dust, sparkles, steam).
+// ParticleSystem: a small emitter of sprites (dust, sparkles, vapour).
 //
 // Particles are born at the object's position (plus a random spot within spawnRadius), fly in a
 // random direction within spread degrees of direction at a speed in [speedMin, speedMax], fall

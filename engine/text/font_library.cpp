@@ -14,9 +14,9 @@ namespace {
 // Face 2 of the Noto Sans CJK collections is the Simplified Chinese one.
 constexpr long kScFace = 2;
 
-FontFile ParseFontSpec(const char* spec) {
+FontFile ParseFontChoice(const char* choice) {
   FontFile f;
-  std::string s = spec ? spec : "";
+  std::string s = choice ? choice : "";
   const auto hash = s.rfind('#');
   if (hash != std::string::npos && hash + 1 < s.size() &&
       s.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
@@ -32,14 +32,14 @@ FontFile ParseFontSpec(const char* spec) {
 FontFile FirstExisting(std::initializer_list<const char*> candidates) {
   std::error_code ec;
   for (const char* c : candidates)
-    if (std::filesystem::exists(c, ec)) return ParseFontSpec(c);
+    if (std::filesystem::exists(c, ec)) return ParseFontChoice(c);
   return {};
 }
 
 }  // namespace
 
 FontFile DefaultRegularFontFile() {
-  if (const char* env = std::getenv("FENNOW_FONT"); env && *env) return ParseFontSpec(env);
+  if (const char* env = std::getenv("FENNOW_FONT"); env && *env) return ParseFontChoice(env);
   return FirstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
                         "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
                         "/usr/share/fonts/opentype/noto/NotoSansCJKsc-Regular.otf",
@@ -47,7 +47,7 @@ FontFile DefaultRegularFontFile() {
 }
 
 FontFile DefaultBoldFontFile() {
-  if (const char* env = std::getenv("FENNOW_FONT_BOLD"); env && *env) return ParseFontSpec(env);
+  if (const char* env = std::getenv("FENNOW_FONT_BOLD"); env && *env) return ParseFontChoice(env);
   if (const char* env = std::getenv("FENNOW_FONT"); env && *env) return {};  // embolden the override
   return FirstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
                         "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc",

@@ -58,7 +58,7 @@ void PrepareTextLayout(const TextLayout& layout, float pixelScale) {
 int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& p, int* drawCalls) {
   if (!renderer || layout.glyphs.empty() || p.color.a <= 0) return 0;
   GlyphAtlas& atlas = GlyphAtlas::Get();
-  const float pixelScale = std::max(1e-4f, p.rasterScale > 0 ? p.rasterScale : p.unitX.Length());
+  const float pixelScale = std::max(1e-4f, p.rasterScale > 0 ? p.rasterScale : p.axisX.Length());
   // One batch per atlas page: most labels use one.
   struct Batch {
     std::vector<SDL_Vertex> vertices;
@@ -89,7 +89,7 @@ int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextD
     Batch& b = batches[static_cast<std::size_t>(ag.page)];
     const int base = static_cast<int>(b.vertices.size());
     auto corner = [&](float ux, float uy, float tu, float tv) {
-      const Vec2 s = p.origin + p.unitX * ux + p.unitY * uy;
+      const Vec2 s = p.origin + p.axisX * ux + p.axisY * uy;
       b.vertices.push_back(SDL_Vertex{SDL_FPoint{s.x, s.y}, col, SDL_FPoint{tu * invPage, tv * invPage}});
     };
     const float u0 = static_cast<float>(ag.x), v0 = static_cast<float>(ag.y);

@@ -115,8 +115,8 @@ void TextLabel::Draw(DrawContext& ctx) {
   const Vec2 sy = ctx.view.ToScreen(ToSpace({o.x, o.y - 1}));
   TextDrawParams p;
   p.origin = s0;
-  p.unitX = sx - s0;
-  p.unitY = sy - s0;
+  p.axisX = sx - s0;
+  p.axisY = sy - s0;
   p.color = color.WithAlpha(alpha);
   p.visibleCharacters = visibleCharacters;
   p.effects = animations;

@@ -190,16 +190,16 @@ def _map(x, y, openness, flutter=0.0):
     return "".join(out)
 
 
-def _cup(x, y, steam):
+def _cup(x, y, vapour):
     out = [path("M%s %sL%s %sQ%s %s %s %sQ%s %s %s %sZ" % (
         n(x - 10), n(y - 7), n(x + 10), n(y - 7), n(x + 10), n(y + 8), n(x), n(y + 8),
         n(x - 10), n(y + 8), n(x - 10), n(y - 7)), fill=P["cream"], stroke=P["ink"], sw=LINE),
         ellipse(x, y - 7, 10, 2.5, fill=P["fur_shade"], stroke=P["ink"], sw=LINE_FINE),
         path("M%s %sQ%s %s %s %s" % (n(x + 10), n(y - 3), n(x + 17), n(y), n(x + 9), n(y + 4)),
              stroke=P["ink"], sw=LINE_FINE, cap="round")]
-    if steam:
-        out.append(path(smooth_open([(x - 3, y - 12), (x - 6, y - 18 - steam), (x - 1, y - 24 - steam),
-                                     (x - 4, y - 30 - steam)]), stroke=P["cream"], sw=LINE_FINE + 1, cap="round",
+    if vapour:
+        out.append(path(smooth_open([(x - 3, y - 12), (x - 6, y - 18 - vapour), (x - 1, y - 24 - vapour),
+                                     (x - 4, y - 30 - vapour)]), stroke=P["cream"], sw=LINE_FINE + 1, cap="round",
                         op=0.9))
     return "".join(out)
 

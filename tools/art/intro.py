@@ -8,7 +8,7 @@ import math
 from svgkit import (P, LINE, LINE_FINE, circle, ellipse, rect, line, path, polygon, polyline,
                     smooth_closed, smooth_open, write, n, g)
 from scenery import (INK, rng, mix, sky_rect, cloud, hills, round_tree, leaf_shape, floor_boards,
-                     shadow, steam_wisp)
+                     shadow, vapour_wisp)
 import fennow
 from ui import glyph
 

@@ -216,7 +216,7 @@ def shadow(cx, cy, rx, ry=None, op=0.2):
     return ellipse(cx, cy, rx, ry if ry else rx * 0.18, fill=INK, fop=op)
 
 
-def steam_wisp(x, y, hgt, sway, col="cream", sw=5, op=0.85):
+def vapour_wisp(x, y, hgt, sway, col="cream", sw=5, op=0.85):
     pts = []
     for i in range(5):
         t = i / 4.0

@@ -13,7 +13,7 @@ from svgkit import (P, LINE, LINE_FINE, circle, ellipse, rect, line, path, polyg
                     polyline, smooth_closed, smooth_open, blob, write, n, g)
 from scenery import (INK, rng, mix, vgrad, sky_rect, cloud, hills, round_tree, pine, bush,
                      grass_tuft, fern, leaf_shape, planks_h, floor_boards, mushroom, shadow,
-                     steam_wisp)
+                     vapour_wisp)
 
 H = 720
 SOFT = P["ink_soft"]
@@ -282,7 +282,7 @@ def fennow_house():
     calendar(FH + "calendar")
     kettle(FH + "kettle")
     for i in range(4):
-        kettle_steam(FH + "kettle_steam_%d" % i, i)
+        kettle_vapour(FH + "kettle_vapour_%d" % i, i)
     window_light(FH + "window_light", 520, 520, [(70, 0), (290, 0), (470, 500), (150, 500)])
 
 
@@ -384,8 +384,8 @@ def kettle(rel):
     write(rel, w, h, [_kettle_body(54, 96)], bottom_meta(w, h, 96))
 
 
-def kettle_steam(rel, i):
-    """Steam from the spout, 60x100, 4 frames looping; pivot at the spout (bottom centre)."""
+def kettle_vapour(rel, i):
+    """Vapour from the spout, 60x100, 4 frames looping; pivot at the spout (bottom centre)."""
     w, h = 60, 100
     out = []
     ph = i * math.pi / 2
@@ -394,7 +394,7 @@ def kettle_steam(rel, i):
         y = 92 - t * 70
         op = 0.9 * (1 - t) + 0.1
         out.append(circle(30 + math.sin(ph + k * 2) * 8 * t, y, 7 + 9 * t, fill=P["cream"], op=op))
-    out.append(steam_wisp(28, 96, 40 + 6 * (i % 2), ph, sw=6, op=0.8))
+    out.append(vapour_wisp(28, 96, 40 + 6 * (i % 2), ph, sw=6, op=0.8))
     write(rel, w, h, out, {"pivot": [0.5, 0.0], "ppu": 1})
 
 

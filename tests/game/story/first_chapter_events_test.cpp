@@ -213,7 +213,7 @@ TEST_F(FirstChapterEventsTest, IdlePropFiresAtAFixedPeriodWithEqualWaits) {
   anim->controller = "anim/fennow.json";
   anim->Awake();
   auto* idle = prop->AddComponent<Background::SimpleBGObjectAnimator>();
-  idle->triggerName = "steam";
+  idle->triggerName = "vapour";
   idle->minimumWaitTime = idle->maximumWaitTime = 0.5f;
   Frame(60 * 2 + 6);  // a little over two seconds at 60 frames a second
   EXPECT_EQ(idle->TimesFired(), 4);
