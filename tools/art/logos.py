@@ -56,7 +56,7 @@ def centred(text, cx, y, size, col, sw):
 
 def studio():
     o = []
-    # teacup whose vapour curls into two fennec ears
+    # a tea cup whose vapour curls into two fennec ears
     cx, cy = 320, 170
     o.append(ellipse(cx, cy + 62, 100, 16, fill=P["sand"], stroke=INK, sw=LINE))
     o.append(path("M%s %sL%s %sQ%s %s %s %sQ%s %s %s %sZ" % (

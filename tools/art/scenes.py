@@ -322,7 +322,7 @@ def table(rel, with_book):
     for x in (92, 128, 164, 200, 236):
         out.append(circle(x, 92 + abs(x - 164) * 0.1, 4, fill=P["blush"]))
     out.append(line(40, 78, 80, 64, stroke=P["sand"], sw=LINE_FINE + 1))
-    # a teacup always stays
+    # a tea cup always stays
     out.append(path("M228 70L252 70Q252 90 240 90Q228 90 228 70Z", fill=P["cream"], stroke=INK, sw=LINE_FINE))
     out.append(ellipse(240, 70, 12, 3, fill=P["fur_shade"], stroke=INK, sw=1.5))
     out.append(ellipse(240, 91, 18, 4, fill=P["sand"], stroke=INK, sw=1.5))
