@@ -89,7 +89,9 @@ GameObject* Instantiate(GameObject* original, Vec3 position, float rotation, Tra
   return clone;
 }
 
-GameObject* InstantiatePrefab(std::string_view name, Vec3 position, float rotation, Transform* parent) {
+namespace {
+// Makes a prefab's objects under parent, waking them together; placed first when asked.
+GameObject* CommitPrefab(std::string_view name, Transform* parent, const Vec3* position, float rotation) {
   std::vector<std::string> errors;
   auto bp = Blueprint::PreparePrefab(name, errors);
   if (!bp) {
@@ -101,27 +103,21 @@ GameObject* InstantiatePrefab(std::string_view name, Vec3 position, float rotati
   world.BeginBatch();
   std::vector<GameObject*> roots = bp->Commit(parent);
   GameObject* go = roots.empty() ? nullptr : roots.front();
-  if (go) {
-    go->transform()->SetPosition(position);
+  if (go && position) {
+    go->transform()->SetPosition(*position);
     go->transform()->SetRotation(rotation);
   }
   world.EndBatch();
   return go;
 }
+}  // namespace
+
+GameObject* InstantiatePrefab(std::string_view name, Vec3 position, float rotation, Transform* parent) {
+  return CommitPrefab(name, parent, &position, rotation);
+}
 
 GameObject* InstantiatePrefab(std::string_view name, Transform* parent) {
-  std::vector<std::string> errors;
-  auto bp = Blueprint::PreparePrefab(name, errors);
-  if (!bp) {
-    for (const auto& e : errors) Log::Error("[Instantiate] " + e);
-    return nullptr;
-  }
-  if (parent && parent->gameObject()->IsDestroyed()) parent = nullptr;
-  World& world = World::Get();
-  world.BeginBatch();
-  std::vector<GameObject*> roots = bp->Commit(parent);
-  world.EndBatch();
-  return roots.empty() ? nullptr : roots.front();
+  return CommitPrefab(name, parent, nullptr, 0);
 }
 
 GameObject* Instantiate(const ObjectTemplate& tmpl, Transform* parent) {

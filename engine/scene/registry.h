@@ -168,45 +168,40 @@ class TypeBuilder {
   // A method scene-wired events can call: void(), or void(one bool/int/float/std::string).
   template <typename Owner, typename... A>
   TypeBuilder& Method(std::string name, void (Owner::*method)(A...)) {
-    static_assert(std::is_base_of_v<Owner, C>);
-    static_assert(sizeof...(A) <= 1, "event methods take at most one argument");
-    MethodInfo m;
-    m.name = std::move(name);
-    if constexpr (sizeof...(A) == 1) {
-      using Arg = std::tuple_element_t<0, std::tuple<A...>>;
-      m.arg = scene_detail::ArgKindOf<Arg>();
-      m.call = [method](Component& c, const EventArg& arg) {
-        (static_cast<Owner&>(static_cast<C&>(c)).*method)(scene_detail::ArgValue<Arg>(arg));
-      };
-    } else {
-      m.call = [method](Component& c, const EventArg&) { (static_cast<Owner&>(static_cast<C&>(c)).*method)(); };
-    }
-    AddMethod(std::move(m));
-    return *this;
+    return BindMethod<Owner, A...>(std::move(name), method);
   }
   template <typename Owner, typename... A>
   TypeBuilder& Method(std::string name, void (Owner::*method)(A...) const) {
-    static_assert(std::is_base_of_v<Owner, C>);
-    static_assert(sizeof...(A) <= 1, "event methods take at most one argument");
-    MethodInfo m;
-    m.name = std::move(name);
-    if constexpr (sizeof...(A) == 1) {
-      using Arg = std::tuple_element_t<0, std::tuple<A...>>;
-      m.arg = scene_detail::ArgKindOf<Arg>();
-      m.call = [method](Component& c, const EventArg& arg) {
-        (static_cast<Owner&>(static_cast<C&>(c)).*method)(scene_detail::ArgValue<Arg>(arg));
-      };
-    } else {
-      m.call = [method](Component& c, const EventArg&) { (static_cast<Owner&>(static_cast<C&>(c)).*method)(); };
-    }
-    AddMethod(std::move(m));
-    return *this;
+    return BindMethod<Owner, A...>(std::move(name), method);
   }
 
   // Takes over the fields and methods already registered for a base type.
   TypeBuilder& Inherit(std::string_view baseTypeName);
 
   const TypeInfo& info() const { return *info_; }
+
+ private:
+  // One body for const and non-const member functions.
+  template <typename Owner, typename... A, typename M>
+  TypeBuilder& BindMethod(std::string name, M method) {
+    static_assert(std::is_base_of_v<Owner, C>);
+    static_assert(sizeof...(A) <= 1, "event methods take at most one argument");
+    MethodInfo m;
+    m.name = std::move(name);
+    if constexpr (sizeof...(A) == 1) {
+      using Arg = std::tuple_element_t<0, std::tuple<A...>>;
+      m.arg = scene_detail::ArgKindOf<Arg>();
+      m.call = [method](Component& c, const EventArg& arg) {
+        (static_cast<Owner&>(static_cast<C&>(c)).*method)(scene_detail::ArgValue<Arg>(arg));
+      };
+    } else {
+      m.call = [method](Component& c, const EventArg&) { (static_cast<Owner&>(static_cast<C&>(c)).*method)(); };
+    }
+    AddMethod(std::move(m));
+    return *this;
+  }
+
+ public:
 
  private:
   void AddField(std::shared_ptr<const FieldInfo> f);
