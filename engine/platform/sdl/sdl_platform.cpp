@@ -31,6 +31,20 @@ void ReadGlStrings(std::string* renderer, std::string* vendor) {
   if (const unsigned char* v = fn(kVendor)) *vendor = reinterpret_cast<const char*>(v);
 }
 
+// The window icon, drawn at 64 pixels when it is an SVG.
+void SetWindowIcon(SDL_Window* window, const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* icon = nullptr;
+  if (rw) icon = path.ends_with(".svg") ? IMG_LoadSizedSVG_RW(rw, 64, 64) : IMG_Load_RW(rw, 0);
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    Log::Warning("[Platform] no window icon: cannot read " + path);
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& vendor) {
@@ -43,6 +57,12 @@ bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& v
 SdlPlatform::~SdlPlatform() { Close(); }
 
 bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
+  if (!options.appId.empty()) {
+    // Read when the video subsystem starts; a value the user set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+  }
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = SDL_GetError();
     return false;
@@ -54,6 +74,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  if (!options.iconPath.empty()) SetWindowIcon(window_, options.iconPath);
   std::string choice = options.renderer;
   if (const char* env = std::getenv("FENNOW_RENDERER")) choice = Lower(env);
   if (!choice.empty() && choice != "gpu" && choice != "software") {
