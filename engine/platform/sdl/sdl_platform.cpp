@@ -135,6 +135,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Graphics::SetScreenSize(w, h);
 
+  frameStats_ = std::getenv("FENNOW_FRAME_STATS") != nullptr;
   Engine& engine = Engine::Get();
   pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
   renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
@@ -228,6 +229,7 @@ void SdlPlatform::SaveWindowState() const {
 
 void SdlPlatform::Render() {
   if (!renderer_) return;
+  ReportFrames();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     Graphics::SetScreenSize(w, h);
@@ -243,8 +245,21 @@ void SdlPlatform::Render() {
   forceRedraw_ = false;
   lastSignature_ = signature;
   Graphics::RenderFrame();
+  ++drawnFrames_;
   if (paced_) Pace();
   SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ReportFrames() {
+  // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  if (!frameStats_) return;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (!statsSince_) statsSince_ = now;
+  if (now - statsSince_ < 5000) return;
+  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + ", skipped " + std::to_string(skippedFrames_) +
+            " frames in " + std::to_string(now - statsSince_) + " ms");
+  drawnFrames_ = skippedFrames_ = 0;
+  statsSince_ = now;
 }
 
 void SdlPlatform::Pace() {
