@@ -103,7 +103,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   if (!renderer_) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    paced_ = true;
   }
   if (!renderer_) {
     if (error) *error = SDL_GetError();
@@ -112,7 +111,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-  if (rendererName_ == "software") paced_ = true;
   Log::Info("[Platform] renderer: " + rendererName_);
   Graphics::SetRenderer(renderer_);
   int w = options.width, h = options.height;
@@ -120,6 +118,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   Graphics::SetScreenSize(w, h);
 
   frameStats_ = std::getenv("FENNOW_FRAME_STATS") != nullptr;
+  displayRate_ = DisplayRate();
   Engine& engine = Engine::Get();
   pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
   renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
@@ -157,7 +156,7 @@ void SdlPlatform::Render() {
   lastSignature_ = signature;
   Graphics::RenderFrame();
   ++drawnFrames_;
-  if (paced_) Pace();
+  Pace();
   SDL_RenderPresent(renderer_);
 }
 
@@ -173,10 +172,21 @@ void SdlPlatform::ReportFrames() {
   statsSince_ = now;
 }
 
+int SdlPlatform::DisplayRate() const {
+  SDL_DisplayMode mode;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= 24 &&
+      mode.refresh_rate <= 500)
+    return mode.refresh_rate;
+  return 60;
+}
+
 void SdlPlatform::Pace() {
-  // Without vsync (the software path, or a frame not presented) keep to about 60 frames a second.
+  // Every path keeps to the display's rate: the software renderer has no vsync, a software GL
+  // may ignore it, and a frame not presented waits for nothing. Where vsync does hold, the
+  // present has already taken the frame's time and this waits no more.
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
-  const std::uint64_t frame = freq / 60;
+  const std::uint64_t frame = freq / static_cast<std::uint64_t>(displayRate_);
   std::uint64_t now = SDL_GetPerformanceCounter();
   if (lastPresent_ && now - lastPresent_ < frame) {
     auto ms = static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq);
