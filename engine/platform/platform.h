@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
+
 namespace engine {
 
 struct PlatformOptions {
@@ -46,5 +48,9 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
 // Shared by both platforms: frame hooks every platform needs (texture cache sweep after a scene
 // switch, pointer routing). Returns false when no engine exists.
 bool InstallCommonHooks();
+
+// Writes a surface as a PNG file through a temporary beside it (Files::WriteAtomicWith): only a
+// regular file at path is replaced.
+bool SavePngAtomic(SDL_Surface* surface, const std::string& path, std::string* error);
 
 }  // namespace engine

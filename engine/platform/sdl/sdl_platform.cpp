@@ -296,8 +296,7 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok && error) *error = IMG_GetError();
+  bool ok = SavePngAtomic(s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }
