@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +70,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   IMG_Init(IMG_INIT_PNG);
   windowStateFile_ = options.windowStateFile;
+  deviceInput_ = options.deviceInput;
+  onRecordKey_ = options.onRecordKey;
   WindowState state;
   state.width = options.width;
   state.height = options.height;
@@ -147,7 +150,7 @@ void SdlPlatform::Poll() {
   while (SDL_PollEvent(&e)) {
     TrackWindow(e);
     if (HandleWindowKeys(e)) continue;
-    InputSystem::Get().HandleEvent(e);
+    if (deviceInput_ || e.type == SDL_WINDOWEVENT) InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -165,10 +168,14 @@ bool SdlPlatform::HandleWindowKeys(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN) return false;
   const SDL_Keycode key = e.key.keysym.sym;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-  if (key != SDLK_F11 && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
+  const bool record = key == SDLK_F9 && onRecordKey_;
+  if (key != SDLK_F11 && !record && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
   if (!e.key.repeat) {
     swallowedKeys_.push_back(key);
-    SetFullscreen(!fullscreen());
+    if (record)
+      onRecordKey_();
+    else
+      SetFullscreen(!fullscreen());
   }
   return true;
 }
@@ -203,6 +210,43 @@ void SdlPlatform::SetFullscreen(bool on) {
   forceRedraw_ = true;
   Log::Info(std::string("[Platform] full screen ") + (on ? "on" : "off"));
   SaveWindowState();
+}
+
+void SdlPlatform::Resize(int width, int height) {
+  if (!window_) return;
+  if (fullscreen()) SetFullscreen(false);
+  SDL_SetWindowSize(window_, width, height);
+  Graphics::SetScreenSize(width, height);
+  if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({width, height});
+  forceRedraw_ = true;
+}
+
+void SdlPlatform::ShowRecordingMark(bool on) {
+  recordingMark_ = on;
+  forceRedraw_ = true;
+}
+
+void SdlPlatform::DrawRecordingMark() {
+  // A brick-red dot with an ink rim in the top right corner.
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float cx = static_cast<float>(w) - 26, cy = 26;
+  auto disc = [&](float radius, SDL_Color colour) {
+    constexpr int kSides = 24;
+    SDL_Vertex v[kSides + 1];
+    int indices[kSides * 3];
+    v[0] = {{cx, cy}, colour, {0, 0}};
+    for (int k = 0; k < kSides; ++k) {
+      const float a = static_cast<float>(k) * 6.2831853f / kSides;
+      v[k + 1] = {{cx + radius * std::cos(a), cy + radius * std::sin(a)}, colour, {0, 0}};
+      indices[k * 3] = 0;
+      indices[k * 3 + 1] = k + 1;
+      indices[k * 3 + 2] = (k + 1) % kSides + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, indices, kSides * 3);
+  };
+  disc(12, {0x4a, 0x30, 0x26, 255});
+  disc(9, {0xc4, 0x55, 0x3b, 255});
 }
 
 WindowState SdlPlatform::windowState() const {
@@ -244,6 +288,7 @@ void SdlPlatform::Render() {
   forceRedraw_ = false;
   lastSignature_ = signature;
   Graphics::RenderFrame();
+  if (recordingMark_) DrawRecordingMark();
   ++drawnFrames_;
   Pace();
   SDL_RenderPresent(renderer_);
