@@ -63,6 +63,8 @@ int RunGame(const RunOptions& options) {
 
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
+  platformOptions.iconPath = Files::AssetPath(kWindowIcon);
+  platformOptions.appId = kAppId;
   auto platform = CreatePlatform(platformOptions);
   std::string error;
   if (!options.headless) InputSystem::ConfigurePlatformHints();

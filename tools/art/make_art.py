@@ -20,6 +20,7 @@ import scenes  # noqa: E402
 import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
+import icon  # noqa: E402
 
 
 def main():
@@ -32,6 +33,7 @@ def main():
     otto.build()
     gears.build()
     intro.build()
+    icon.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

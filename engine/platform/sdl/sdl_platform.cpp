@@ -31,6 +31,20 @@ void ReadGlStrings(std::string* renderer, std::string* vendor) {
   if (const unsigned char* v = fn(kVendor)) *vendor = reinterpret_cast<const char*>(v);
 }
 
+// The window icon, drawn at 64 pixels when it is an SVG.
+void SetWindowIcon(SDL_Window* window, const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* icon = nullptr;
+  if (rw) icon = path.ends_with(".svg") ? IMG_LoadSizedSVG_RW(rw, 64, 64) : IMG_Load_RW(rw, 0);
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    Log::Warning("[Platform] no window icon: cannot read " + path);
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& vendor) {
@@ -43,6 +57,12 @@ bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& v
 SdlPlatform::~SdlPlatform() { Close(); }
 
 bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
+  if (!options.appId.empty()) {
+    // Read when the video subsystem starts; a value the user set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+  }
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = SDL_GetError();
     return false;
@@ -54,6 +74,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  if (!options.iconPath.empty()) SetWindowIcon(window_, options.iconPath);
   std::string choice = options.renderer;
   if (const char* env = std::getenv("FENNOW_RENDERER")) choice = Lower(env);
   if (!choice.empty() && choice != "gpu" && choice != "software") {
@@ -98,6 +119,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Graphics::SetScreenSize(w, h);
 
+  frameStats_ = std::getenv("FENNOW_FRAME_STATS") != nullptr;
   Engine& engine = Engine::Get();
   pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
   renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
@@ -118,6 +140,7 @@ void SdlPlatform::Poll() {
 
 void SdlPlatform::Render() {
   if (!renderer_) return;
+  ReportFrames();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     Graphics::SetScreenSize(w, h);
@@ -133,8 +156,21 @@ void SdlPlatform::Render() {
   forceRedraw_ = false;
   lastSignature_ = signature;
   Graphics::RenderFrame();
+  ++drawnFrames_;
   if (paced_) Pace();
   SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ReportFrames() {
+  // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  if (!frameStats_) return;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (!statsSince_) statsSince_ = now;
+  if (now - statsSince_ < 5000) return;
+  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + ", skipped " + std::to_string(skippedFrames_) +
+            " frames in " + std::to_string(now - statsSince_) + " ms");
+  drawnFrames_ = skippedFrames_ = 0;
+  statsSince_ = now;
 }
 
 void SdlPlatform::Pace() {

@@ -5,7 +5,8 @@
 // the GL when the machine has no GPU device. FENNOW_RENDERER=gpu or
 // =software (or PlatformOptions::renderer) forces a choice. Vsync is on for the GPU renderer; the
 // software renderer is paced to 60 frames per second. A frame that would look exactly like the
-// last one (same Graphics::FrameSignature) is not drawn again; window events force a redraw.
+// last one (same Graphics::FrameSignature) is not drawn again; window events force a redraw. FENNOW_FRAME_STATS=1 logs how many
+// frames were drawn and skipped every five seconds.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,7 @@ class SdlPlatform : public Platform {
   void Poll();
   void Render();
   void Pace();
+  void ReportFrames();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -42,6 +44,9 @@ class SdlPlatform : public Platform {
   bool forceRedraw_ = true;
   std::uint64_t lastSignature_ = 0;
   int skippedFrames_ = 0;
+  int drawnFrames_ = 0;
+  bool frameStats_ = false;
+  std::uint64_t statsSince_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
 };
