@@ -48,7 +48,7 @@ const OptionSpec kOptions[] = {
        if (ParseNumber<std::uint32_t>(v, o.seed, 0, std::numeric_limits<std::uint32_t>::max())) return std::string();
        return "--seed wants a whole number, not '" + v + "'";
      }},
-    {"--fps", nullptr, "N", "frames per second of the fixed headless frame time (default 60)",
+    {"--fps", nullptr, "N", "frames per second of the fixed frame time, headless or under a script (default 60)",
      [](RunOptions& o, const std::string& v) {
        if (ParseNumber(v, o.fps, 1, 1000)) return std::string();
        return "--fps wants a number from 1 to 1000, not '" + v + "'";
