@@ -73,6 +73,7 @@ int RunGame(const RunOptions& options) {
   platformOptions.headless = options.headless;
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
+  if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
   auto platform = CreatePlatform(platformOptions);
   std::string error;
   if (!options.headless) InputSystem::ConfigurePlatformHints();

@@ -23,6 +23,9 @@ struct PlatformOptions {
   // desktop matches the window with its menu entry by (the window class).
   std::string iconPath;
   std::string appId;
+  // Where the window keeps its size and full-screen state between runs (WindowState); empty:
+  // nowhere, it opens at width x height.
+  std::string windowStateFile;
   // "gpu", "software" or "" (auto: the GPU unless it is a software GL). The environment
   // variable FENNOW_RENDERER overrides it.
   std::string renderer;
