@@ -4,6 +4,7 @@
 #include "src/presentation/background/constant_scroll.h"
 #include "src/presentation/background/destroy_self.h"
 #include "src/presentation/background/field_balloon_cart.h"
+#include "src/presentation/background/looping_fall.h"
 #include "src/presentation/background/old_bg_object_animator.h"
 #include "src/presentation/background/one_shot_props.h"
 #include "src/presentation/background/parallax.h"
@@ -39,6 +40,11 @@ void RegisterPresentationTypes() {
         .Field("maximumWaitTime", &OldBGObjectAnimator::maximumWaitTime)
         .Field("AnimationStarted", &OldBGObjectAnimator::AnimationStarted);
     reg.Type<ConstantScroll>("ConstantScroll").Field("movementVector", &ConstantScroll::movementVector);
+    reg.Type<LoopingFall>("LoopingFall")
+        .Field("bottomY", &LoopingFall::bottomY)
+        .Field("topY", &LoopingFall::topY)
+        .Field("leftBound", &LoopingFall::leftBound)
+        .Field("rightBound", &LoopingFall::rightBound);
     reg.Type<DestroySelf>("DestroySelf").Method("DestroyThisObject", &DestroySelf::DestroyThisObject);
     reg.Type<FieldBalloonCart>("FieldBalloonCart")
         .Field("spawnProbability", &FieldBalloonCart::spawnProbability)
