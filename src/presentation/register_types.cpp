@@ -3,6 +3,7 @@
 #include "src/presentation/art_sheet.h"
 #include "src/presentation/background/constant_scroll.h"
 #include "src/presentation/background/destroy_self.h"
+#include "src/presentation/background/looping_fall.h"
 #include "src/presentation/background/old_bg_object_animator.h"
 #include "src/presentation/background/parallax.h"
 #include "src/presentation/background/simple_bg_object_animator.h"
@@ -83,6 +84,11 @@ void RegisterPresentationTypes() {
         .Field("nightWith3", &LightCarousel::nightWith3)
         .Field("nightWith4", &LightCarousel::nightWith4)
         .Field("currentWeather", &LightCarousel::currentWeather);
+    reg.Type<LoopingFall>("LoopingFall")
+        .Field("bottomY", &LoopingFall::bottomY)
+        .Field("topY", &LoopingFall::topY)
+        .Field("leftBound", &LoopingFall::leftBound)
+        .Field("rightBound", &LoopingFall::rightBound);
     reg.Type<DestroySelf>("DestroySelf").Method("DestroyThisObject", &DestroySelf::DestroyThisObject);
   }
 }
