@@ -3,7 +3,10 @@
 #include "src/presentation/art_sheet.h"
 #include "src/presentation/background/constant_scroll.h"
 #include "src/presentation/background/destroy_self.h"
+#include "src/presentation/background/field_balloon_cart.h"
+#include "src/presentation/background/looping_fall.h"
 #include "src/presentation/background/old_bg_object_animator.h"
+#include "src/presentation/background/one_shot_props.h"
 #include "src/presentation/background/parallax.h"
 #include "src/presentation/background/simple_bg_object_animator.h"
 #include "src/presentation/background/vfx_leaves.h"
@@ -37,8 +40,24 @@ void RegisterPresentationTypes() {
         .Field("maximumWaitTime", &OldBGObjectAnimator::maximumWaitTime)
         .Field("AnimationStarted", &OldBGObjectAnimator::AnimationStarted);
     reg.Type<ConstantScroll>("ConstantScroll").Field("movementVector", &ConstantScroll::movementVector);
+    reg.Type<LoopingFall>("LoopingFall")
+        .Field("bottomY", &LoopingFall::bottomY)
+        .Field("topY", &LoopingFall::topY)
+        .Field("leftBound", &LoopingFall::leftBound)
+        .Field("rightBound", &LoopingFall::rightBound);
     reg.Type<DestroySelf>("DestroySelf").Method("DestroyThisObject", &DestroySelf::DestroyThisObject);
+    reg.Type<FieldBalloonCart>("FieldBalloonCart")
+        .Field("spawnProbability", &FieldBalloonCart::spawnProbability)
+        .Field("rightBound", &FieldBalloonCart::rightBound)
+        .Field("tweenHeight", &FieldBalloonCart::tweenHeight)
+        .Field("tweenDuration", &FieldBalloonCart::tweenDuration);
+    reg.Type<ActivateRandomGameObject>("ActivateRandomGameObject").Field("gameObjects", &ActivateRandomGameObject::gameObjects);
+    reg.Type<RandomlyRepositionObject>("RandomlyRepositionObject")
+        .Field("leftBound", &RandomlyRepositionObject::leftBound)
+        .Field("rightBound", &RandomlyRepositionObject::rightBound)
+        .Method("RepositionHorizontally", &RandomlyRepositionObject::RepositionHorizontally);
   }
+  reg.Type<FadeAfterSeconds>("FadeAfterSeconds");
 }
 
 }  // namespace fennow
