@@ -7,16 +7,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
-constexpr int kMaxRasterSide = 4096;
+constexpr int kMaxRasterSide = Sprite::kMaxTextureSide;
+constexpr int kMaxTiledSide = 16384;  // a layer four screens wide at twice the design size
 constexpr int kBucketsPerOctave = 4;
 constexpr float kBucketHysteresis = 0.75f;  // in buckets: stay until the zoom moves this far
 constexpr std::size_t kMaxBuckets = 3;
@@ -61,32 +62,40 @@ bool SvgDeclaredSize(const std::string& svg, Vec2* size) {
 
 SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) {
   SpriteMeta meta;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("[Sprite] " + where + " is not a JSON object; using the default metadata");
-    return meta;
+  JsonReader in(where);
+  const JsonValue root = in.Parse(text, JsonLimits{kMaxMetaBytes, 8}) ? in.RootObject() : JsonValue();
+  // Reads n numbers of an array; a number beyond float range is an error (from the reader).
+  auto numbers = [](const JsonValue& v, std::size_t n, float* out) {
+    if (!v.IsArray() || v.Size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!v.At(i).IsNumber()) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!v.At(i).ReadFloat(&out[i])) return false;
+    return true;
+  };
+  // A wrong shape is a warning, unless the reader already gave an error for that member.
+  auto warn = [&in](const JsonValue& v, const char* message) {
+    if (in.Errors().empty() || in.Errors().back().rfind(v.Where(), 0) != 0)
+      Log::Warning("[Sprite] " + v.Describe(message));
+  };
+  if (const JsonValue v = root.Member("pivot"); v.IsPresent()) {
+    float p[2];
+    if (numbers(v, 2, p)) meta.pivot = {p[0], p[1]};
+    else warn(v, "pivot must be [x, y]");
   }
-  auto number = [](const nlohmann::json& v) { return v.is_number(); };
-  if (auto it = j.find("pivot"); it != j.end()) {
-    if (it->is_array() && it->size() == 2 && number((*it)[0]) && number((*it)[1]))
-      meta.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  if (const JsonValue v = root.Member("pixelsPerUnit"); v.IsPresent()) {
+    float ppu = 0;
+    if (v.IsNumber() && v.ReadFloat(&ppu) && ppu > 0) meta.pixelsPerUnit = ppu;
+    else warn(v, "pixelsPerUnit must be a positive number");
+  }
+  if (const JsonValue v = root.Member("border"); v.IsPresent()) {
+    float b[4];
+    if (numbers(v, 4, b) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0)
+      for (std::size_t i = 0; i < 4; ++i) meta.border[i] = b[i];
     else
-      Log::Warning("[Sprite] " + where + ": pivot must be [x, y]");
+      warn(v, "border must be [left, bottom, right, top], not negative");
   }
-  if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-    if (number(*it) && it->get<float>() > 0)
-      meta.pixelsPerUnit = it->get<float>();
-    else
-      Log::Warning("[Sprite] " + where + ": pixelsPerUnit must be a positive number");
-  }
-  if (auto it = j.find("border"); it != j.end()) {
-    bool ok = it->is_array() && it->size() == 4;
-    for (std::size_t i = 0; ok && i < 4; ++i) ok = number((*it)[i]) && (*it)[i].get<float>() >= 0;
-    if (ok)
-      for (std::size_t i = 0; i < 4; ++i) meta.border[i] = (*it)[i].get<float>();
-    else
-      Log::Warning("[Sprite] " + where + ": border must be [left, bottom, right, top], not negative");
-  }
+  if (in.HasErrors()) Log::Error("[Sprite] " + in.Summary() + "; using the default metadata for it");
   return meta;
 }
 
@@ -99,8 +108,12 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = path;
   const std::string metaPath = MetaPathFor(path);
-  if (Files::Exists(metaPath))
-    if (auto metaText = Files::ReadText(metaPath, 64 * 1024)) s->meta_ = ParseMeta(*metaText, metaPath);
+  if (Files::Exists(metaPath)) {
+    if (auto metaText = Files::ReadText(metaPath, kMaxMetaBytes))
+      s->meta_ = ParseMeta(*metaText, metaPath);
+    else
+      Log::Error("[Sprite] " + metaPath + ": cannot be read or is larger than " + JsonReader::SizeText(kMaxMetaBytes));
+  }
 
   if (EndsWith(path, ".svg") && SvgDeclaredSize(*bytes, &s->imageSize_)) {
     // Rasterised when first shown, at the size it is shown: loading a scene's sprites never
@@ -152,19 +165,84 @@ std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
   return Texture::FromSurface(surface, name_);
 }
 
-std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
-  if (raster_) return raster_;
+int Sprite::PickBucket(float screenPixelsPerUnit, int maxSide, int* current, bool* have) const {
   // Image pixels wanted per image unit.
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
   // Never rasterise beyond the size limit, which would only cost memory.
-  float maxExact = std::log2(kMaxRasterSide / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
+  float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
                    kBucketsPerOctave;
   exact = std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact));
-  if (!haveBucket_ || std::fabs(exact - static_cast<float>(currentBucket_)) >= kBucketHysteresis) {
-    currentBucket_ = static_cast<int>(std::lround(exact));
-    haveBucket_ = true;
+  if (!*have || std::fabs(exact - static_cast<float>(*current)) >= kBucketHysteresis) {
+    *current = static_cast<int>(std::lround(exact));
+    *have = true;
   }
+  return *current;
+}
+
+const std::vector<SpriteTile>& Sprite::TilesFor(float screenPixelsPerUnit, int* fullWidth, int* fullHeight) {
+  const int bucket = raster_ ? 0 : PickBucket(screenPixelsPerUnit, kMaxTiledSide, &tileBucket_, &haveTileBucket_);
+  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  const bool fits = raster_ || std::max(imageSize_.x, imageSize_.y) * scale <= static_cast<float>(kMaxRasterSide) + 0.5f;
+  if (fits) {
+    // One texture: the ordinary buckets.
+    tiles_.clear();
+    haveTiles_ = false;
+    auto tex = TextureFor(screenPixelsPerUnit);
+    if (tex) tiles_.push_back({tex, 0, 0, tex->width(), tex->height()});
+    *fullWidth = tex ? tex->width() : 0;
+    *fullHeight = tex ? tex->height() : 0;
+    return tiles_;
+  }
+  if (!haveTiles_ || tilesBucket_ != bucket) RasteriseTiles(bucket);
+  *fullWidth = tilesWidth_;
+  *fullHeight = tilesHeight_;
+  return tiles_;
+}
+
+void Sprite::RasteriseTiles(int bucket) {
+  tiles_.clear();
+  // The single-texture sizes are not drawn while tiles are.
+  buckets_.clear();
+  haveBucket_ = false;
+  tilesBucket_ = bucket;
+  haveTiles_ = true;
+  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  const int w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, kMaxTiledSide);
+  const int h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, kMaxTiledSide);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!whole) {
+    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
+    tilesWidth_ = tilesHeight_ = 0;
+    return;
+  }
+  ++rasterCount_;
+  tilesWidth_ = whole->w;
+  tilesHeight_ = whole->h;
+  SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  // Even tiles: a 4640-wide layer is two of 2320, not one of 4096 and a sliver.
+  const int columns = (whole->w + kMaxRasterSide - 1) / kMaxRasterSide;
+  const int rows = (whole->h + kMaxRasterSide - 1) / kMaxRasterSide;
+  for (int r = 0; r < rows; ++r) {
+    const int y0 = whole->h * r / rows, y1 = whole->h * (r + 1) / rows;
+    for (int c = 0; c < columns; ++c) {
+      const int x0 = whole->w * c / columns, x1 = whole->w * (c + 1) / columns;
+      auto tile = Texture::Create(x1 - x0, y1 - y0, name_ + "#tile");
+      if (!tile) continue;
+      SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+      SDL_BlitSurface(whole, &from, tile->surface(), nullptr);
+      tile->MarkDirty();
+      tiles_.push_back({tile, x0, y0, x1 - x0, y1 - y0});
+    }
+  }
+  SDL_FreeSurface(whole);
+}
+
+std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
+  if (raster_) return raster_;
+  PickBucket(screenPixelsPerUnit, kMaxRasterSide, &currentBucket_, &haveBucket_);
   auto it = buckets_.find(currentBucket_);
   if (it != buckets_.end() && it->second) return it->second;
   auto tex = Rasterise(currentBucket_);

@@ -97,6 +97,7 @@ void RegisterMinigameTypes() {
       .Field("onGoingHintTimer", &GearsMinigameManager::onGoingHintTimer)
       .Field("buttonsFadeTime", &GearsMinigameManager::buttonsFadeTime)
       .Field("minigameCompleteFanfare", &GearsMinigameManager::minigameCompleteFanfare)
+      .Field("turningSpeed", &GearsMinigameManager::turningSpeed)
       .Method("TriggerHint", &GearsMinigameManager::TriggerHint)
       .Method("EndMinigame", &GearsMinigameManager::EndMinigame);
   reg.Type<GearBehaviour>("GearBehaviour")

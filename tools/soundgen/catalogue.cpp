@@ -76,7 +76,11 @@ Buffer Step(const std::string& ground, int variant) {
   } else if (ground == "leaves") {
     for (int k = 0; k < 5; ++k)
       AddNoise(b, 0.025 * k + 0.01 * rng.Unit(), {3500 * vary, 2500, 3.0, true, 0.002, 0.02, 0.06, 0.5f}, rng);
-  } else {  // stone, wood: a knock
+  } else if (ground == "wood") {  // floorboards: a hollow knock with a little creak
+    AddTone(b, 0, {Wave::Triangle, 240 * vary, 170 * vary, 0.002, 0.04, 0.14, 0.6f});
+    AddTone(b, 0.01, {Wave::Sine, 95 * vary, 80 * vary, 0.004, 0.06, 0.16, 0.45f});
+    AddNoise(b, 0, {1200 * vary, 700, 1.0, true, 0.001, 0.025, 0.08, 0.35f}, rng);
+  } else {  // stone: a knock
     AddTone(b, 0, {Wave::Sine, 180 * vary, 120 * vary, 0.002, 0.03, 0.1, 0.7f});
     AddNoise(b, 0, {1800 * vary, 900, 1.2, true, 0.001, 0.02, 0.06, 0.5f}, rng);
   }
@@ -114,6 +118,22 @@ Buffer Thud(double f) {
   Buffer b(0.3);
   AddTone(b, 0, {Wave::Sine, f * 1.6, f, 0.002, 0.07, 0.25, 0.8f});
   AddNoise(b, 0, {900, 300, 0.9, false, 0.001, 0.03, 0.1, 0.4f}, rng);
+  return b;
+}
+
+// A mended gear train turning: wooden teeth ticking over a soft hum, slowing a little at the end.
+Buffer GearsTurning() {
+  Noise rng(Seed("gears_turning"));
+  Buffer b(3.2);
+  double t = 0.05;
+  for (int k = 0; t < 3.0; ++k) {
+    const double pitch = k % 2 ? 1.0 : 1.25;
+    AddTone(b, t, {Wave::Triangle, 900 * pitch, 600 * pitch, 0.001, 0.015, 0.04, 0.35f});
+    AddNoise(b, t, {2400, 1600, 1.2, true, 0.001, 0.01, 0.03, 0.25f}, rng);
+    t += 0.085 + 0.03 * (t / 3.0);
+  }
+  AddTone(b, 0, {Wave::Sine, 110, 98, 0.3, 0.6, 3.2, 0.18f});
+  Normalize(b, 0.7f);
   return b;
 }
 
@@ -283,7 +303,7 @@ std::vector<Recipe> Catalogue() {
   for (int i = 1; i <= 4; ++i) add("type_" + std::to_string(i), [i] { return Blip(79 + 2 * i); });
 
   // Footsteps.
-  for (const char* g : {"grass", "sand", "water", "leaves", "stone"})
+  for (const char* g : {"grass", "sand", "water", "leaves", "stone", "wood"})
     for (int i = 1; i <= 4; ++i)
       add(std::string("step_") + g + "_" + std::to_string(i), [g = std::string(g), i] { return Step(g, i); });
 
@@ -339,6 +359,7 @@ std::vector<Recipe> Catalogue() {
   // Fanfares.
   add("fanfare", [] { return Fanfare({67, 72, 76, 79, 76, 79, 84}, 0.13, 72); });
   add("minigame_completed", [] { return Fanfare({60, 64, 67, 72, 67, 72}, 0.14, 60); });
+  add("gears_turning", [] { return GearsTurning(); });
   add("puzzle_complete", [] { return Fanfare({72, 74, 76, 79, 84}, 0.1, 72); });
 
   // Music loops (16 bars would be long; 8 bars at these tempos is 14 to 21 seconds).

@@ -130,6 +130,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  keepsPicture_ = rendererName_ == "software" && !std::getenv("FENNOW_WHOLE_FRAMES");
   Log::Info("[Platform] renderer: " + rendererName_);
   Graphics::SetRenderer(renderer_);
   int w = options.width, h = options.height;
@@ -226,11 +227,16 @@ void SdlPlatform::ShowRecordingMark(bool on) {
   forceRedraw_ = true;
 }
 
-void SdlPlatform::DrawRecordingMark() {
-  // A brick-red dot with an ink rim in the top right corner.
+SDL_Rect SdlPlatform::RecordingMarkRect() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const float cx = static_cast<float>(w) - 26, cy = 26;
+  return {w - 40, 12, 28, 28};
+}
+
+void SdlPlatform::DrawRecordingMark() {
+  // A brick-red dot with an ink rim in the top right corner.
+  const SDL_Rect box = RecordingMarkRect();
+  const float cx = static_cast<float>(box.x) + 14, cy = static_cast<float>(box.y) + 14;
   auto disc = [&](float radius, SDL_Color colour) {
     constexpr int kSides = 24;
     SDL_Vertex v[kSides + 1];
@@ -285,12 +291,32 @@ void SdlPlatform::Render() {
     Pace();
     return;
   }
+  const bool whole = forceRedraw_;
   forceRedraw_ = false;
   lastSignature_ = signature;
-  Graphics::RenderFrame();
-  if (recordingMark_) DrawRecordingMark();
   ++drawnFrames_;
-  Pace();
+  if (keepsPicture_) {
+    // The software renderer draws straight into the window's surface, which keeps its picture
+    // between frames: draw and show only what changed.
+    const std::vector<Rect>* changed = Graphics::RenderChanged(whole);
+    if (recordingMark_) DrawRecordingMark();
+    Pace();
+    if (changed) {
+      SDL_RenderFlush(renderer_);
+      rects_.clear();
+      for (const Rect& r : *changed)
+        rects_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)});
+      if (recordingMark_) rects_.push_back(RecordingMarkRect());
+      if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+      ++partialFrames_;
+      return;
+    }
+  } else {
+    Graphics::RenderFrame();
+    if (recordingMark_) DrawRecordingMark();
+    Pace();
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -300,9 +326,10 @@ void SdlPlatform::ReportFrames() {
   const std::uint64_t now = SDL_GetTicks64();
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
-  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + ", skipped " + std::to_string(skippedFrames_) +
-            " frames in " + std::to_string(now - statsSince_) + " ms");
-  drawnFrames_ = skippedFrames_ = 0;
+  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
+            " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
+            std::to_string(now - statsSince_) + " ms");
+  drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
   statsSince_ = now;
 }
 
