@@ -92,7 +92,7 @@ bool OnTop(engine::GameObject* target, engine::Vec2 screen) {
 }
 
 // An on-screen control (a screen-space canvas element that takes touches) covers part of the
-// hero's picture.
+// hero's picture (the middle two fifths of its box, top to bottom).
 bool HeroUnderControls() {
   engine::GameObject* hero = Hero();
   const engine::Camera* cam = engine::Camera::main();
@@ -101,7 +101,8 @@ bool HeroUnderControls() {
   const engine::Rect b = sprite->Bounds();
   for (int i = 0; i < 5; ++i)
     for (int k = 0; k < 5; ++k) {
-      const engine::Vec3 world{b.x + b.width * (0.1f + 0.2f * i), b.y + b.height * (0.1f + 0.2f * k), 0};
+      // The middle of the picture's box: the art leaves room on either side.
+      const engine::Vec3 world{b.x + b.width * (0.3f + 0.1f * i), b.y + b.height * (0.1f + 0.2f * k), 0};
       engine::GameObject* hit = engine::PointerRouter::Hit(cam->WorldToScreenPoint(world));
       auto* canvas = hit ? hit->GetComponentInParent<engine::Canvas>() : nullptr;
       if (canvas && canvas->isScreenSpace()) return true;
