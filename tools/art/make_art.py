@@ -20,6 +20,7 @@ import scenes  # noqa: E402
 import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
+import main_menu  # noqa: E402
 import icon  # noqa: E402
 
 
@@ -33,6 +34,7 @@ def main():
     otto.build()
     gears.build()
     intro.build()
+    main_menu.build()
     icon.build()
     bad = 0
     for rel in svgkit.WRITTEN:
