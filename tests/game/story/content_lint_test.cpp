@@ -1,7 +1,8 @@
 // The story data agrees with itself: every dialogue and description id, flag, scene, sound and
 // dialogue object the scenes and conversations name exists; every conversation starts with a
-// text sentence; every location flag has a place on the map. (That every scene and prefab loads,
-// sprites and clips included, is checked by the scene lint.)
+// text sentence; every location flag has a place on the map. Scenes are read as the engine
+// builds them, so a value set in a prefab, a variant or an override counts where it lands.
+// (That every scene and prefab loads, sprites and clips included, is checked by the scene lint.)
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,13 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/object/world.h"
+#include "engine/scene/scene_dump.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_manager.h"
+#include "src/game.h"
+#include "tests/game/game_fixture.h"
 
 namespace gametest {
 namespace {
@@ -46,33 +53,30 @@ Conversations LoadConversations(const fs::path& path) {
   return out;
 }
 
-// Every object of a scene or prefab file, prefab includes opened (their children and overrides
-// in the including file are visited too).
+// Every object of a built tree, depth first, with its path.
 void VisitObjects(const json& object, const std::function<void(const json&, const std::string&)>& visit,
                   const std::string& path = "") {
-  if (object.contains("prefab")) {
-    json root = ReadJson(Assets() / "prefabs" / (object["prefab"].get<std::string>() + ".json"));
-    if (root.is_object()) {
-      if (object.contains("name")) root["name"] = object["name"];
-      if (object.contains("overrides"))
-        for (const json& o : object["overrides"])
-          if ((!o.contains("path") || o["path"] == ".") && o.contains("type") && o.contains("fields") && root.contains("components"))
-            for (json& c : root["components"])
-              if (c["type"] == o["type"]) {
-                c["fields"].update(o["fields"]);
-                break;
-              }
-      if (object.contains("children"))
-        for (const json& c : object["children"]) root["children"].push_back(c);
-      VisitObjects(root, visit, path);
-    }
-    return;
-  }
   const std::string name = object.value("name", "GameObject");
   const std::string me = path.empty() ? name : path + "/" + name;
   visit(object, me);
   if (object.contains("children"))
     for (const json& c : object["children"]) VisitObjects(c, visit, me);
+}
+
+// Objects as the engine builds them (prefabs opened, overrides applied, every field with its
+// value), written back in the scene format and taken down again.
+json Built(const std::vector<engine::GameObject*>& roots) {
+  json out = json::array();
+  for (engine::GameObject* r : roots) out.push_back(json::parse(engine::DumpObject(*r)));
+  for (engine::GameObject* r : roots) engine::World::Get().DestroyImmediate(r);
+  return out;
+}
+
+json BuildPrefab(const std::string& name) {
+  std::vector<std::string> errors;
+  auto bp = engine::Blueprint::PreparePrefab(name, errors);
+  EXPECT_NE(bp, nullptr) << name;
+  return bp ? Built(bp->Commit(nullptr)) : json::array();
 }
 
 struct Scene {
@@ -85,9 +89,12 @@ std::vector<Scene> LoadScenes() {
   for (const auto& e : fs::directory_iterator(Assets() / "scenes")) {
     if (e.path().extension() != ".json") continue;
     Scene s{e.path().stem().string(), {}};
-    json j = ReadJson(e.path());
-    if (!j.contains("objects")) continue;
-    for (const json& o : j["objects"])
+    std::string error;
+    auto file = engine::SceneFile::Read(e.path().string(), "assets/scenes/" + s.name + ".json", &error);
+    std::vector<std::string> errors;
+    auto bp = file ? engine::Blueprint::PrepareScene(*file, errors) : nullptr;
+    if (!bp) continue;  // the scene lint names what is wrong with it
+    for (const json& o : Built(bp->Commit(nullptr)))
       VisitObjects(o, [&](const json& obj, const std::string& p) { s.objects.emplace_back(p, obj); });
     scenes.push_back(std::move(s));
   }
@@ -107,11 +114,12 @@ std::string Field(const json* component, const std::string& field) {
   return v.is_string() ? v.get<std::string>() : std::string();
 }
 
-class ContentLintTest : public ::testing::Test {
+class ContentLintTest : public GameTest {
  protected:
+  ContentLintTest() { fennow::RegisterGameTypes(); }
   void SetUp() override {
     scenes = LoadScenes();
-    json gm = ReadJson(Assets() / "prefabs" / "GameManager.json");
+    json gm = BuildPrefab("GameManager")[0];
     if (const json* save = Component(gm, "SaveManager")) {
       for (const json& f : (*save)["fields"]["flags"]) flags.insert(f[0].get<std::string>());
       for (const json& f : (*save)["fields"]["locations"]) locations.insert(f[0].get<std::string>());
@@ -241,7 +249,7 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
 
 TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {
   std::set<std::string> onMap;
-  json map = ReadJson(Assets() / "prefabs" / "Map.json");
+  json map = BuildPrefab("Map")[0];
   VisitObjects(map, [&](const json& obj, const std::string&) {
     if (const json* l = Component(obj, "MapLocation")) {
       onMap.insert(Field(l, "areaName"));
