@@ -1,9 +1,10 @@
 #pragma once
-// fennow [--headless] [--scene NAME] [--data-dir DIR] [--script FILE] [--frames N] [--seed N]
-//        [--screenshot FILE] [--state-out FILE] [--log FILE] [--fps N]
+// The command line: one table of options (kOptions in command_line.cpp) that the parser, --help
+// and the manual page check all read, so an option is added in one place.
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,33 @@ struct RunOptions {
   std::string logFile;
   int fps = 60;
   bool help = false;
+  bool version = false;
 };
+
+// One option: its long name, an optional short name, the name of its value (none for a switch),
+// and the one line --help prints for it. apply stores the value and returns an error, or "".
+struct OptionSpec {
+  const char* name;
+  const char* shortName;
+  const char* valueName;
+  const char* help;
+  std::string (*apply)(RunOptions& options, const std::string& value);
+};
+
+std::span<const OptionSpec> CommandLineOptions();
 
 struct ParseResult {
   RunOptions options;
   std::string error;  // empty when the line was good
 };
 
+// Values follow their option as the next word or after '=' (--scene=Intro).
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-std::string Usage();
+// What --help prints: a usage line, then every option of the table with its line.
+std::string HelpText();
+// What --version prints: "fennow 0.1.0".
+std::string VersionText();
+// Said after a bad command line: the error and where to look.
+std::string ErrorText(const std::string& error);
 
 }  // namespace fennow

@@ -9,11 +9,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   fennow::ParseResult parsed = fennow::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "fennow: %s\n%s", parsed.error.c_str(), fennow::Usage().c_str());
+    std::fputs(fennow::ErrorText(parsed.error).c_str(), stderr);
     return 64;
   }
   if (parsed.options.help) {
-    std::printf("%s", fennow::Usage().c_str());
+    std::fputs(fennow::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::fputs(fennow::VersionText().c_str(), stdout);
     return 0;
   }
   return fennow::RunGame(parsed.options);

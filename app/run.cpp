@@ -46,7 +46,10 @@ int RunGame(const RunOptions& options) {
   EngineConfig config;
   config.headless = options.headless;
   config.seed = options.seed;
-  config.fixedFrameTime = options.headless ? 1.0f / static_cast<float>(options.fps) : 0.0f;
+  // A script plays on the fixed frame time in a window too: its timed steps then land where they
+  // land headless, whatever the real frame times are.
+  const bool fixedTime = options.headless || !options.script.empty();
+  config.fixedFrameTime = fixedTime ? 1.0f / static_cast<float>(options.fps) : 0.0f;
   Engine engine(config);
   RegisterGameTypes();
 
@@ -63,6 +66,8 @@ int RunGame(const RunOptions& options) {
 
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
+  platformOptions.iconPath = Files::AssetPath(kWindowIcon);
+  platformOptions.appId = kAppId;
   auto platform = CreatePlatform(platformOptions);
   std::string error;
   if (!options.headless) InputSystem::ConfigurePlatformHints();

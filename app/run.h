@@ -6,6 +6,10 @@
 namespace fennow {
 
 inline constexpr const char* kFirstScene = "Splash";
+// The desktop's name for the game (its menu entry, icon and metainfo are named after it) and the
+// window's icon, in the game's data.
+inline constexpr const char* kAppId = "org.fennow.Fennow";
+inline constexpr const char* kWindowIcon = "sprites/icon/fennow_icon.svg";
 
 // Exit statuses besides 0 (the run went as asked): 2 the platform or the first scene failed,
 // 3 a screenshot or the state file could not be written, 4 a script step failed (a wait timed

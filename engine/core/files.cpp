@@ -16,14 +16,29 @@
 #ifndef FENNOW_SOURCE_ASSETS
 #define FENNOW_SOURCE_ASSETS "assets"
 #endif
+// Where an installed game keeps its data, from the folder of the executable ("../share/fennow").
+#ifndef FENNOW_INSTALLED_ASSETS
+#define FENNOW_INSTALLED_ASSETS "../share/fennow"
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+// The installed data beside the executable, when the executable is an installed one.
+std::string InstalledAssets() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  fs::path candidate = fs::path(base) / FENNOW_INSTALLED_ASSETS;
+  SDL_free(base);
+  std::error_code ec;
+  if (!fs::is_directory(candidate / "scenes", ec)) return {};
+  return candidate.lexically_normal().string();
+}
 std::string& AssetRootSlot() {
   static std::string root = [] {
     if (const char* env = std::getenv("FENNOW_ASSETS"); env && *env) return std::string(env);
+    if (std::string installed = InstalledAssets(); !installed.empty()) return installed;
     return std::string(FENNOW_SOURCE_ASSETS);
   }();
   return root;

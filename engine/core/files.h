@@ -24,7 +24,9 @@ class Files {
   static bool CreateDirectories(const std::string& path);
   static std::string Join(std::string_view a, std::string_view b);
 
-  // The folder that holds scenes/, prefabs/, sprites/, Text/ and the rest of the data.
+  // The folder that holds scenes/, prefabs/, sprites/, Text/ and the rest of the data: the
+  // environment variable FENNOW_ASSETS when set, else the installed data beside the executable
+  // (<prefix>/share/fennow for <prefix>/bin/fennow), else the source tree's assets/.
   static const std::string& AssetRoot();
   static void SetAssetRoot(std::string root);
   static std::string AssetPath(std::string_view relative) { return Join(AssetRoot(), relative); }

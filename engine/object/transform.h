@@ -1,5 +1,6 @@
 #pragma once
-// Position, z rotation and scale of a GameObject, relative to its parent.
+// Position, z rotation and scale of a GameObject, relative to its parent. Setting a value equal to
+// the current one is no change: version() stays, so whatever caches by it stays valid.
 
 #include <string_view>
 #include <vector>
@@ -32,11 +33,23 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; Touch(); }
+  void SetLocalPosition(Vec3 p) {
+    if (p == localPosition_) return;
+    localPosition_ = p;
+    Touch();
+  }
   float localRotation() const { return localRotation_; }  // degrees about z
-  void SetLocalRotation(float degrees) { localRotation_ = degrees; Touch(); }
+  void SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    Touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; Touch(); }
+  void SetLocalScale(Vec3 s) {
+    if (s == localScale_) return;
+    localScale_ = s;
+    Touch();
+  }
 
   Vec3 position() const;
   void SetPosition(Vec3 world);

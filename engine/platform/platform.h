@@ -17,6 +17,10 @@ struct PlatformOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Fennow";
+  // The window's own icon (an SVG or PNG file; empty: the desktop's default), and the id the
+  // desktop matches the window with its menu entry by (the window class).
+  std::string iconPath;
+  std::string appId;
   // "gpu", "software" or "" (auto: the GPU unless it is a software GL). The environment
   // variable FENNOW_RENDERER overrides it.
   std::string renderer;

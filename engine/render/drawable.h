@@ -37,6 +37,9 @@ class Drawable : public Component {
   virtual Rect Bounds() const = 0;
   // True for drawables that the 2D lights should not darken (most UI). Default false.
   virtual bool Unlit() const { return false; }
+  // How opaque the drawing is, 0 to 1, before any canvas group (its colour's alpha). Pointer
+  // routing passes over drawings that show nothing. Default 1.
+  virtual float Opacity() const { return 1.0f; }
   // Adds everything Draw depends on to the frame's signature (see draw_signature.h), so an
   // unchanged frame need not be drawn again. The default adds the frame number: a drawable that
   // does not say what it depends on is drawn every frame.

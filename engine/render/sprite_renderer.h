@@ -42,6 +42,7 @@ class SpriteRenderer : public Drawable {
 
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;  // world units
+  float Opacity() const override { return color.a; }
   void AddToSignature(DrawSignature& sig) const override;
 
  private:

@@ -73,6 +73,7 @@ class TextLabel : public Drawable {
   // An unchanged label keeps the frame unchanged; inline wave or shake changes it every frame.
   void AddToSignature(DrawSignature& sig) const override;
   Rect Bounds() const override;
+  float Opacity() const override { return color.a; }
   bool Unlit() const override { return unlit; }
 
  private:

@@ -18,6 +18,7 @@ class Graphic : public Drawable {
   Rect rect() const;
   Rect Bounds() const override { return rect(); }
   bool Unlit() const override { return true; }
+  float Opacity() const override { return color.a * stateTint.a; }
 };
 
 }  // namespace engine

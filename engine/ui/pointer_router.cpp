@@ -1,6 +1,8 @@
 #include "engine/ui/pointer_router.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
@@ -30,12 +32,62 @@ std::vector<Tracked>& Tracks() {
   return t;
 }
 
-// Candidates of one canvas in drawing order (the last drawn is on top).
-void Collect(GameObject* go, std::vector<GameObject*>& out) {
+// Below this a drawing shows nothing (the canvas does not draw it either).
+constexpr float kInvisible = 0.002f;
+
+// The alpha the canvas groups above an object give it (1 outside any group).
+float ParentGroupAlpha(const GameObject* go) {
+  float alpha = 1.0f;
+  for (const Transform* t = go->transform()->parent(); t; t = t->parent()) {
+    auto* g = t->gameObject()->GetComponent<CanvasGroup>();
+    if (!g || !g->enabled()) continue;
+    alpha *= g->alpha;
+    if (g->ignoreParentGroups) break;
+  }
+  return alpha;
+}
+
+bool Shows(const Drawable* d, float groupAlpha) {
+  if (!d->isActiveAndEnabled() || dynamic_cast<const Canvas*>(d)) return false;
+  return d->Opacity() * groupAlpha > kInvisible && d->Bounds().width > 0;
+}
+
+// What an object and everything below it draws: whether there is any drawing at all, whether
+// any of it shows, and (for world objects) the highest place in the world draw list of what shows.
+struct Looks {
+  bool anyDrawable = false;
+  bool shows = false;
+  int topRank = -1;
+};
+void Look(const GameObject* go, float groupAlpha, const std::unordered_map<const Drawable*, int>* ranks, Looks& out) {
   if (!go->activeInHierarchy() || go->IsDestroyed()) return;
-  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return;
-  out.push_back(go);
-  for (Transform* child : go->transform()->children()) Collect(child->gameObject(), out);
+  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled())
+    groupAlpha = (g->ignoreParentGroups ? 1.0f : groupAlpha) * g->alpha;
+  for (const auto& c : go->components()) {
+    auto* d = dynamic_cast<const Drawable*>(c.get());
+    if (!d || c->IsDestroyed() || dynamic_cast<const Canvas*>(d)) continue;
+    out.anyDrawable = true;
+    if (!Shows(d, groupAlpha)) continue;
+    out.shows = true;
+    if (ranks)
+      if (auto it = ranks->find(d); it != ranks->end()) out.topRank = std::max(out.topRank, it->second);
+  }
+  for (const Transform* child : go->transform()->children()) Look(child->gameObject(), groupAlpha, ranks, out);
+}
+
+// Candidates of one canvas in drawing order (the last drawn is on top). A subtree faded out by
+// its group, or one that blocks no pointers, is left out.
+// Each candidate is kept with the alpha the groups above it give it.
+void Collect(GameObject* go, float parentAlpha, std::vector<std::pair<GameObject*, float>>& out) {
+  if (!go->activeInHierarchy() || go->IsDestroyed()) return;
+  float alpha = parentAlpha;
+  if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (!g->blocksRaycasts) return;
+    alpha = (g->ignoreParentGroups ? 1.0f : alpha) * g->alpha;
+    if (alpha <= kInvisible) return;
+  }
+  out.emplace_back(go, parentAlpha);
+  for (Transform* child : go->transform()->children()) Collect(child->gameObject(), alpha, out);
 }
 
 bool HitsElement(GameObject* go, Vec2 p) {
@@ -50,11 +102,20 @@ bool HitsElement(GameObject* go, Vec2 p) {
   return false;
 }
 
+// An element counts only while something of it shows: a transparent hit area counts through the
+// labels and pictures it holds, a closed window's rows (all faded to nothing) do not. Hit areas
+// that hold no drawing at all are invisible on purpose and always count.
+bool Visible(const GameObject* go, float parentAlpha) {
+  Looks looks;
+  Look(go, parentAlpha, nullptr, looks);
+  return looks.shows || !looks.anyDrawable;
+}
+
 GameObject* HitCanvas(Canvas* canvas, Vec2 p) {
-  std::vector<GameObject*> objects;
-  Collect(canvas->gameObject(), objects);
+  std::vector<std::pair<GameObject*, float>> objects;
+  Collect(canvas->gameObject(), 1.0f, objects);
   for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    if (HitsElement(*it, p)) return *it;
+    if (HitsElement(it->first, p) && Visible(it->first, it->second)) return it->first;
   return nullptr;
 }
 
@@ -130,28 +191,44 @@ GameObject* PointerRouter::Hit(Vec2 screen, Vec2* spacePoint) {
   if (!cam) return nullptr;
   Vec2 world = cam->ScreenToWorldPoint(screen).xy();
   if (!cam->pixelRect().Contains(screen)) return nullptr;
-  // World-space canvases, in reverse draw order.
-  if (!worlds.empty()) {
+  // World-space canvases and world objects with colliders (not those inside canvases) compete
+  // by the world draw list: what is drawn last is on top. A collider counts through what its
+  // object and the objects below it draw, and not at all while that all shows nothing; a
+  // collider with no drawing anywhere below it is an invisible hit area under everything drawn.
+  PhysicsWorld* physics = PhysicsWorld::Current();
+  std::vector<Collider2D*> colliders;
+  if (physics) colliders = physics->OverlapPointAll(world);
+  // The draw list is only needed when there is more than one candidate to rank.
+  std::unordered_map<const Drawable*, int> ranks;
+  if (!worlds.empty() || colliders.size() > 1) {
     std::vector<Drawable*> list = Graphics::SortedDrawList();
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-      auto* c = dynamic_cast<Canvas*>(*it);
-      if (!c || std::find(worlds.begin(), worlds.end(), c) == worlds.end()) continue;
-      if (GameObject* hit = HitCanvas(c, world)) {
-        if (spacePoint) *spacePoint = world;
-        return hit;
-      }
+    ranks.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) ranks.emplace(list[i], static_cast<int>(i));
+  }
+  GameObject* best = nullptr;
+  int bestRank = -2;
+  for (Canvas* c : worlds) {
+    auto it = ranks.find(c);
+    if (it == ranks.end() || it->second <= bestRank) continue;
+    if (GameObject* hit = HitCanvas(c, world)) {
+      best = hit;
+      bestRank = it->second;
     }
   }
-  // World objects with colliders (not those inside canvases).
-  if (PhysicsWorld* physics = PhysicsWorld::Current()) {
-    for (Collider2D* col : physics->OverlapPointAll(world)) {
-      GameObject* go = col->gameObject();
-      if (go->GetComponentInParent<Canvas>()) continue;
-      if (spacePoint) *spacePoint = world;
-      return go;
+  for (Collider2D* col : colliders) {
+    GameObject* go = col->gameObject();
+    if (go->GetComponentInParent<Canvas>()) continue;
+    Looks looks;
+    Look(go, ParentGroupAlpha(go), &ranks, looks);
+    if (looks.anyDrawable && !looks.shows) continue;
+    const int rank = looks.anyDrawable ? looks.topRank : -1;
+    if (rank > bestRank) {
+      best = go;
+      bestRank = rank;
     }
   }
-  return nullptr;
+  if (best && spacePoint) *spacePoint = world;
+  return best;
 }
 
 void PointerRouter::Route(const std::vector<Pointer>& pointers) {

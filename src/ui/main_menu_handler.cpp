@@ -172,6 +172,17 @@ void MainMenuHandler::ExecuteMenuAction(MainMenuAction action) {
   }
 }
 
+void MainMenuHandler::ItemPressed(MainMenuItem* item) {
+  if (!item || locked || !inFocus || leaving_) return;
+  for (int i = 0; i < static_cast<int>(currentMenuItems.size()); ++i) {
+    if (Item(i) != item) continue;
+    if (MainMenuItem* old = Item(selectedMenuItem); old && old != item) old->Unselect();
+    selectedMenuItem = i;
+    ExecuteMenuAction(item->MenuAction());
+    return;
+  }
+}
+
 void MainMenuHandler::StartGame() {
   Sound("start_game");
   if (UI::PopUpPrompt* p = newGameHintPrompt.Get()) p->FadeInAndSetFocused();

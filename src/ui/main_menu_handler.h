@@ -78,6 +78,9 @@ class MainMenuHandler : public engine::Component {
   bool IsInFocus() const { return inFocus; }
   void openUrl();
   void ExecuteMenuAction(MainMenuAction action);
+  // The pointer path: an item of the current set touched or clicked while the menu has the
+  // input runs its action at once.
+  void ItemPressed(MainMenuItem* item);
 
   void Start() override;
   void Update() override;

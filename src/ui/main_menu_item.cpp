@@ -51,6 +51,10 @@ void MainMenuItem::Unselect() {
   isSelected = false;
 }
 
+void MainMenuItem::OnPointerDown(const engine::PointerEventData&) {
+  if (mainMenuHandler) mainMenuHandler->ItemPressed(this);
+}
+
 void MainMenuItem::FadeToOriginalAlpha(float duration, engine::Ease ease) {
   FadeLabel(GlobalFlags::IS_MOBILE() ? 1.0f : originalAlpha, duration, ease);
 }

@@ -41,6 +41,8 @@ class MainMenuItem : public engine::Component {
   void Awake() override;
   void OnPointerEnter(const engine::PointerEventData&) override { SetSelected(); }
   void OnPointerExit(const engine::PointerEventData&) override { Unselect(); }
+  // A touch or click runs the item's action (the handler refuses while it is not in focus).
+  void OnPointerDown(const engine::PointerEventData&) override;
 
  private:
   void FadeLabel(float to, float duration, engine::Ease ease);

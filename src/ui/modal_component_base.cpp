@@ -68,6 +68,12 @@ void ModalComponentBase::OnPointerEnter(const engine::PointerEventData&) {
 void ModalComponentBase::OnPointerExit(const engine::PointerEventData&) {
   if (parent && parent->IsInFocus) Unselect();
 }
-void ModalComponentBase::OnPointerDown(const engine::PointerEventData&) { Trigger(); }
+// A window that is not open takes no pointer input: its rows are still in place (only
+// transparent), and a stray touch there must not apply or toggle anything.
+bool ModalComponentBase::TakesPointer() const { return !parent || parent->IsInFocus; }
+
+void ModalComponentBase::OnPointerDown(const engine::PointerEventData&) {
+  if (TakesPointer()) Trigger();
+}
 
 }  // namespace fennow::UI

@@ -1,6 +1,7 @@
 #pragma once
 // ModalComponentBase: one selectable row of a menu window (button, check box, option list,
-// slider). Hover selects it, a press fires it; the window moves the selection with the keys.
+// slider). Hover selects it, a press fires it while its window is open; the window moves the
+// selection with the keys.
 
 #include "engine/object/component.h"
 #include "engine/scene/scene_event.h"
@@ -28,6 +29,8 @@ class ModalComponentBase : public engine::Component {
 
   // Raises OnTrigger (the click sound is one of its listeners when enableSound is set).
   void Trigger();
+  // Whether a pointer press may fire the row: its window is open (a row without a window always).
+  bool TakesPointer() const;
 
   void Awake() override;
   void OnPointerEnter(const engine::PointerEventData&) override;

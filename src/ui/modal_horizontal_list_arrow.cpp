@@ -7,14 +7,19 @@
 
 namespace fennow::UI {
 
-void ModalHorizontalListArrow::Start() {
+ModalHorizontalListComponent* ModalHorizontalListArrow::FindList() {
+  if (parentList) return parentList;
   engine::Transform* up = transform()->parent();
   if (up && up->parent()) parentList = up->parent()->gameObject()->GetComponent<ModalHorizontalListComponent>();
-  if (!parentList) engine::Log::Warning("[ModalHorizontalListArrow] No option list two levels above " + gameObject()->name);
+  return parentList;
+}
+
+void ModalHorizontalListArrow::Start() {
+  if (!FindList()) engine::Log::Warning("[ModalHorizontalListArrow] No option list two levels above " + gameObject()->name);
 }
 
 void ModalHorizontalListArrow::OnPointerDown(const engine::PointerEventData&) {
-  if (!parentList) return;
+  if (!FindList() || !parentList->TakesPointer()) return;
   parentList->MoveOption(arrow == ArrowType::Left ? -1 : 1);
 }
 

@@ -14,6 +14,9 @@ class ModalHorizontalListArrow : public engine::Component {
   ModalHorizontalListComponent* parentList = nullptr;
 
   void Start() override;
+  // The list two levels up; also looked up on the first press, since the list may switch its
+  // arrows off before they ever start.
+  ModalHorizontalListComponent* FindList();
   void OnPointerDown(const engine::PointerEventData&) override;
 };
 

@@ -3,9 +3,13 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/text/text_label.h"
+#include "src/core/global_flags.h"
+#include "src/ui/modal_window_base.h"
 #include "src/ui/ui_input_manager.h"
 
 namespace fennow::UI {
+
+using GameManagement::GlobalFlags;
 
 namespace {
 bool PointerInUse() {
@@ -49,25 +53,32 @@ void ModalHorizontalListComponent::MoveOption(int by) {
 
 void ModalHorizontalListComponent::ShowArrows(bool visible) {
   for (const auto& a : arrows)
-    if (a) a->gameObject()->SetActive(visible);
+    if (a && a->gameObject()->activeSelf() != visible) a->gameObject()->SetActive(visible);
+}
+
+// The arrows show only while the window is open: with the pointer (or on a touch screen, where
+// they are the only way to change the option) or on the row the keys have selected.
+bool ModalHorizontalListComponent::ArrowsWanted() const {
+  if (parent && !parent->IsInFocus) return false;
+  return GlobalFlags::IS_MOBILE() || PointerInUse() || IsSelected;
 }
 
 void ModalHorizontalListComponent::SetSelected() {
   ModalComponentBase::SetSelected();
-  if (!PointerInUse()) ShowArrows(true);
+  ShowArrows(ArrowsWanted());
 }
 
 void ModalHorizontalListComponent::Unselect() {
   ModalComponentBase::Unselect();
-  if (!PointerInUse()) ShowArrows(false);
+  ShowArrows(ArrowsWanted());
 }
 
 void ModalHorizontalListComponent::Start() {
   if (UIInputManager* m = UIInputManager::Instance()) {
     subscribed_ = true;
-    inputTypeListener_ = m->OnInputTypeChange.Subscribe([this](bool usingMouse) { ShowArrows(usingMouse || IsSelected); });
+    inputTypeListener_ = m->OnInputTypeChange.Subscribe([this](bool) { ShowArrows(ArrowsWanted()); });
   }
-  ShowArrows(PointerInUse() || IsSelected);
+  ShowArrows(ArrowsWanted());
 }
 
 void ModalHorizontalListComponent::OnDestroy() {
@@ -82,8 +93,9 @@ void ModalHorizontalListComponent::Update() {
   if (int reading = m->GetHorizontalAxis(); reading != 0) MoveOption(reading);
 }
 
-// The row shows its current option in its label.
+// The row shows its current option in its label, and its arrows follow the window.
 void ModalHorizontalListComponent::LateUpdate() {
+  ShowArrows(ArrowsWanted());
   if (engine::TextLabel* label = currentOptionText.Get()) {
     std::string shown = GetSelectedOption();
     if (label->text != shown) label->text = shown;

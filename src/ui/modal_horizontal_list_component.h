@@ -1,7 +1,7 @@
 #pragma once
 // ModalHorizontalListComponent: a row that picks one of a list of options with the horizontal
-// axis or its two arrows; the arrows show while the pointer drives the menus or the row is
-// selected.
+// axis or its two arrows; the arrows show while its window is open and the pointer drives the
+// menus (always on a touch screen) or the row is selected.
 
 #include <string>
 #include <vector>
@@ -40,6 +40,7 @@ class ModalHorizontalListComponent : public ModalComponentBase {
 
  private:
   void ShowArrows(bool visible);
+  bool ArrowsWanted() const;
   engine::ListenerId inputTypeListener_ = 0;
   bool subscribed_ = false;
 };

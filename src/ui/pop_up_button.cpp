@@ -6,6 +6,7 @@
 #include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "src/core/audio_source_handler.h"
+#include "src/core/global_flags.h"
 #include "src/ui/pop_up_prompt.h"
 
 namespace fennow::UI {
@@ -38,7 +39,8 @@ void PopUpButton::SetSelected() {
 }
 
 void PopUpButton::Unselect() {
-  tweenTo(0.5f, originalScale);
+  // A touch screen shows its buttons at full opacity; elsewhere the rest state is half.
+  tweenTo(GameManagement::GlobalFlags::IS_MOBILE() ? 1.0f : 0.5f, originalScale);
   isSelected = false;
 }
 
@@ -46,7 +48,8 @@ void PopUpButton::Hide() {
   engine::Tweens::KillByTarget(image.Get());
   engine::Tweens::KillByTarget(text.Get());
   if (engine::SpriteRenderer* sprite = image.Get()) sprite->color = {1, 1, 1, 0};
-  if (engine::TextLabel* label = text.Get()) label->color = {1, 1, 1, 0};
+  // The label keeps the colour the scene gave it: white lettering on a light plate is unreadable.
+  if (engine::TextLabel* label = text.Get()) label->color.a = 0;
 }
 
 void PopUpButton::FadeTo(float value, float duration, engine::Ease ease) {
@@ -55,7 +58,11 @@ void PopUpButton::FadeTo(float value, float duration, engine::Ease ease) {
 }
 
 void PopUpButton::OnPointerEnter(const engine::PointerEventData&) {
-  if (PopUpPrompt* prompt = parentPrompt.Get(); prompt && prompt->IsInFocus()) SetSelected();
+  if (PopUpPrompt* prompt = parentPrompt.Get()) prompt->PointerEntered(this);
+}
+
+void PopUpButton::OnPointerDown(const engine::PointerEventData&) {
+  if (PopUpPrompt* prompt = parentPrompt.Get()) prompt->PointerPressed(this);
 }
 
 void PopUpButton::OnPointerExit(const engine::PointerEventData&) {

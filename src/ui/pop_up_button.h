@@ -1,6 +1,6 @@
 #pragma once
 // One button of a pop-up prompt: grows and brightens while highlighted, and raises OnClick
-// when the prompt confirms it.
+// when the prompt confirms it or a pointer presses it.
 
 #include "engine/core/math.h"
 #include "engine/object/component.h"
@@ -32,6 +32,7 @@ class PopUpButton : public engine::Component {
   void Awake() override;
   void OnPointerEnter(const engine::PointerEventData&) override;
   void OnPointerExit(const engine::PointerEventData&) override;
+  void OnPointerDown(const engine::PointerEventData&) override;
 
   void SetSelected();
   void Unselect();

@@ -86,13 +86,12 @@ int PopUpPrompt::navigation() const {
 void PopUpPrompt::Update() {
   const int nav = navigation();
   const engine::Vec3 pointer = PointerPosition();
-  // Pointer or keys: whichever moved last drives the prompt.
+  // Pointer or keys: whichever moved last drives the prompt. The highlight stays where it is
+  // when the pointer moves, so Enter still confirms it; the pointer moves it by touching a button.
   const float dx = pointer.x - lastMousePosition.x, dy = pointer.y - lastMousePosition.y;
   if (!isUsingMouse && dx * dx + dy * dy >= 1e-10f) {
     isUsingMouse = true;
     lastMousePosition = pointer;
-    if (isInFocus)
-      if (PopUpButton* b = button(selectedButton)) b->Unselect();
   } else if (nav != 0) {
     isUsingMouse = false;
     lastMousePosition = pointer;
@@ -109,19 +108,36 @@ void PopUpPrompt::Update() {
     if (selectedButton >= count) selectedButton = 0;
     if (PopUpButton* b = button(selectedButton)) b->SetSelected();
   }
-  bool confirmed = false;
-  if (isUsingMouse) {
-    engine::InputSystem* input = engine::InputSystem::TryGet();
-    confirmed = input && input->PointerButtonDown(engine::MouseButton::Left);
-  } else {
-    confirmed = player && player->GetButtonDown("confirm");
-  }
-  if (!confirmed) return;
+  // The keys' confirm fires the highlighted button; with none highlighted (the pointer left it)
+  // it brings the highlight back first. Pointer presses reach the buttons themselves.
+  if (!player || !player->GetButtonDown("confirm")) return;
   // Collected first: a click may close this prompt or open another.
   std::vector<PopUpButton*> chosen;
   for (const auto& ref : buttons)
     if (PopUpButton* b = ref.Get(); b && b->IsSelected()) chosen.push_back(b);
+  if (chosen.empty()) {
+    isUsingMouse = false;
+    if (PopUpButton* b = button(selectedButton)) b->SetSelected();
+    return;
+  }
   for (PopUpButton* b : chosen) b->OnClick.Invoke();
+}
+
+void PopUpPrompt::PointerEntered(PopUpButton* pressed) {
+  if (!isInFocus) return;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+    PopUpButton* b = button(i);
+    if (b == pressed) selectedButton = i;
+    else if (b && b->IsSelected()) b->Unselect();
+  }
+  if (pressed && !pressed->IsSelected()) pressed->SetSelected();
+}
+
+void PopUpPrompt::PointerPressed(PopUpButton* pressed) {
+  if (!isInFocus || openingPrompt || !pressed) return;
+  isUsingMouse = true;
+  PointerEntered(pressed);
+  pressed->OnClick.Invoke();
 }
 
 }  // namespace fennow::UI

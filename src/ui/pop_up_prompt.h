@@ -1,7 +1,7 @@
 #pragma once
 // The small question box: sprites, texts and one or two buttons that fade in and out together.
-// The highlight moves with left/right/up/down (wrapping) or follows the pointer; confirm (or a
-// click) raises the highlighted button's OnClick.
+// The highlight moves with left/right/up/down (wrapping) or follows the pointer; confirm raises
+// the highlighted button's OnClick, and a touch or click on a button raises its own.
 
 #include <vector>
 
@@ -38,6 +38,10 @@ class PopUpPrompt : public engine::Component {
   void FadeOutAndUnfocus();
   void HintFadeOutAndUnfocus();
   void Unfocus() { isInFocus = false; }
+  // From a button: the pointer came over it (it takes the highlight) or pressed it (it fires at
+  // once, the first touch on it, unless the prompt is closed or still opening).
+  void PointerEntered(PopUpButton* button);
+  void PointerPressed(PopUpButton* button);
 
   bool IsInFocus() const { return isInFocus; }
   float FadeDuration() const { return fadeDuration; }

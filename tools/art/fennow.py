@@ -204,8 +204,9 @@ def _cup(x, y, vapour):
     return "".join(out)
 
 
-def draw(p):
-    """Return the SVG body of one hero frame for pose p."""
+def draw(p, head_only=False):
+    """Return the SVG body of one hero frame for pose p (only his head, ears and face with
+    head_only, for the icon)."""
     th = math.radians(p["yaw"])
     s_, c_ = math.sin(th), math.cos(th)
     bob = p["bob"]
@@ -383,6 +384,8 @@ def draw(p):
     hbody = "".join(head)
     if abs(tilt) > 0.1:
         hbody = '<g transform="rotate(%s %s %s)">%s</g>' % (n(tilt), n(head_cx), n(head_cy + 30), hbody)
+    if head_only:
+        return [hbody]
     parts.append((0.5, hbody))
 
     parts.sort(key=lambda x: x[0])

@@ -21,6 +21,7 @@ import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
 import mapart  # noqa: E402
+import icon  # noqa: E402
 
 
 def main():
@@ -39,6 +40,7 @@ def main():
     gears.build()
     intro.build()
     mapart.build()
+    icon.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

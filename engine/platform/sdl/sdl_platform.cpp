@@ -31,6 +31,20 @@ void ReadGlStrings(std::string* renderer, std::string* vendor) {
   if (const unsigned char* v = fn(kVendor)) *vendor = reinterpret_cast<const char*>(v);
 }
 
+// The window icon, drawn at 64 pixels when it is an SVG.
+void SetWindowIcon(SDL_Window* window, const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* icon = nullptr;
+  if (rw) icon = path.ends_with(".svg") ? IMG_LoadSizedSVG_RW(rw, 64, 64) : IMG_Load_RW(rw, 0);
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    Log::Warning("[Platform] no window icon: cannot read " + path);
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& vendor) {
@@ -43,6 +57,12 @@ bool SdlPlatform::IsSoftwareGl(const std::string& renderer, const std::string& v
 SdlPlatform::~SdlPlatform() { Close(); }
 
 bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
+  if (!options.appId.empty()) {
+    // Read when the video subsystem starts; a value the user set stays.
+    setenv("SDL_VIDEO_X11_WMCLASS", options.appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.appId.c_str(), 0);
+  }
+  SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = SDL_GetError();
     return false;
@@ -54,6 +74,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
+  if (!options.iconPath.empty()) SetWindowIcon(window_, options.iconPath);
   std::string choice = options.renderer;
   if (const char* env = std::getenv("FENNOW_RENDERER")) choice = Lower(env);
   if (!choice.empty() && choice != "gpu" && choice != "software") {
@@ -82,7 +103,6 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   if (!renderer_) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    paced_ = true;
   }
   if (!renderer_) {
     if (error) *error = SDL_GetError();
@@ -91,13 +111,14 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
-  if (rendererName_ == "software") paced_ = true;
   Log::Info("[Platform] renderer: " + rendererName_);
   Graphics::SetRenderer(renderer_);
   int w = options.width, h = options.height;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Graphics::SetScreenSize(w, h);
 
+  frameStats_ = std::getenv("FENNOW_FRAME_STATS") != nullptr;
+  displayRate_ = DisplayRate();
   Engine& engine = Engine::Get();
   pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
   renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
@@ -118,6 +139,7 @@ void SdlPlatform::Poll() {
 
 void SdlPlatform::Render() {
   if (!renderer_) return;
+  ReportFrames();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     Graphics::SetScreenSize(w, h);
@@ -133,14 +155,38 @@ void SdlPlatform::Render() {
   forceRedraw_ = false;
   lastSignature_ = signature;
   Graphics::RenderFrame();
-  if (paced_) Pace();
+  ++drawnFrames_;
+  Pace();
   SDL_RenderPresent(renderer_);
 }
 
+void SdlPlatform::ReportFrames() {
+  // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  if (!frameStats_) return;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (!statsSince_) statsSince_ = now;
+  if (now - statsSince_ < 5000) return;
+  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + ", skipped " + std::to_string(skippedFrames_) +
+            " frames in " + std::to_string(now - statsSince_) + " ms");
+  drawnFrames_ = skippedFrames_ = 0;
+  statsSince_ = now;
+}
+
+int SdlPlatform::DisplayRate() const {
+  SDL_DisplayMode mode;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate >= 24 &&
+      mode.refresh_rate <= 500)
+    return mode.refresh_rate;
+  return 60;
+}
+
 void SdlPlatform::Pace() {
-  // Without vsync (the software path, or a frame not presented) keep to about 60 frames a second.
+  // Every path keeps to the display's rate: the software renderer has no vsync, a software GL
+  // may ignore it, and a frame not presented waits for nothing. Where vsync does hold, the
+  // present has already taken the frame's time and this waits no more.
   const std::uint64_t freq = SDL_GetPerformanceFrequency();
-  const std::uint64_t frame = freq / 60;
+  const std::uint64_t frame = freq / static_cast<std::uint64_t>(displayRate_);
   std::uint64_t now = SDL_GetPerformanceCounter();
   if (lastPresent_ && now - lastPresent_ < frame) {
     auto ms = static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq);

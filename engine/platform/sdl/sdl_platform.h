@@ -2,10 +2,12 @@
 // The window platform: a resizable SDL window and a renderer. The renderer is the GPU one when a
 // real GPU is there; on a software GL (llvmpipe and the like, which costs far more CPU and memory
 // than SDL's own software renderer) it takes the software renderer instead, without even trying
-// the GL when the machine has no GPU device. FENNOW_RENDERER=gpu or
-// =software (or PlatformOptions::renderer) forces a choice. Vsync is on for the GPU renderer; the
-// software renderer is paced to 60 frames per second. A frame that would look exactly like the
-// last one (same Graphics::FrameSignature) is not drawn again; window events force a redraw.
+// the GL when the machine has no GPU device. FENNOW_RENDERER=gpu or =software (or
+// PlatformOptions::renderer) forces a choice. Vsync is asked for on the GPU renderer, and every
+// path is paced to the display's refresh rate (a software GL may not honour vsync). A frame that
+// would look exactly like the last one (same Graphics::FrameSignature) is not drawn again; window
+// events force a redraw. FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every
+// five seconds.
 
 #include <cstdint>
 #include <string>
@@ -34,14 +36,19 @@ class SdlPlatform : public Platform {
   void Poll();
   void Render();
   void Pace();
+  void ReportFrames();
+  int DisplayRate() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;
-  bool paced_ = false;
+  int displayRate_ = 60;
   bool forceRedraw_ = true;
   std::uint64_t lastSignature_ = 0;
   int skippedFrames_ = 0;
+  int drawnFrames_ = 0;
+  bool frameStats_ = false;
+  std::uint64_t statsSince_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
 };

@@ -81,6 +81,39 @@ TEST_F(FrameSignatureTest, StillFramesMatchAndEveryVisibleChangeShows) {
   }
 }
 
+TEST_F(FrameSignatureTest, SettingTheValueATransformHasIsNoChange) {
+  // A layer placed every fixed step at the place it already has (under a turned, scaled parent,
+  // where the trip through the parent rounds) must leave the frame still.
+  auto* parent = GameObject::Create("far layers");
+  parent->transform()->SetPosition({13.7f, -2.1f});
+  parent->transform()->SetLocalRotation(17.3f);
+  parent->transform()->SetLocalScale({0.7f, 1.3f, 1});
+  hero_->transform()->SetParent(parent->transform());
+  hero_->transform()->SetPosition({3.3f, 1.9f});
+  Frame();
+  Transform* t = hero_->transform();
+  struct Set {
+    const char* what;
+    std::function<void()> apply;
+  } sets[] = {
+      {"world place", [&] { t->SetPosition(t->position()); }},
+      {"local place", [&] { t->SetLocalPosition(t->localPosition()); }},
+      {"world turn", [&] { t->SetRotation(t->rotation()); }},
+      {"local turn", [&] { t->SetLocalRotation(t->localRotation()); }},
+      {"scale", [&] { t->SetLocalScale(t->localScale()); }},
+      {"parent place", [&] { parent->transform()->SetPosition(parent->transform()->position()); }},
+  };
+  const unsigned version = t->version();
+  const std::uint64_t still = Graphics::FrameSignature();
+  for (const Set& s : sets) {
+    for (int step = 0; step < 3; ++step) s.apply();
+    EXPECT_EQ(t->version(), version) << s.what;
+    EXPECT_EQ(Graphics::FrameSignature(), still) << s.what;
+  }
+  t->SetPosition(t->position() + Vec3{0.5f, 0, 0});
+  EXPECT_NE(Graphics::FrameSignature(), still) << "a real move still shows";
+}
+
 TEST_F(FrameSignatureTest, StillLabelsKeepTheFrameAndTheirChangesShow) {
   auto* label = GameObject::Create("sign")->AddComponent<TextLabel>();
   label->text = "茶馆 <b>open</b>";

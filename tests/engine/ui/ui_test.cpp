@@ -345,6 +345,80 @@ TEST_F(UiTest, WorldSpaceCanvasIsSeenAndHitThroughTheCamera) {
   EXPECT_GOLDEN(f, "ui_world_space_canvas");
 }
 
+// What shows decides what a pointer hits: a window faded out by its group, a row whose labels
+// are all transparent, or an element that draws nothing at all lets the pointer through to what
+// is drawn below; a transparent hit area counts through the label it holds.
+TEST_F(UiTest, PointersPassOverUiThatShowsNothing) {
+  struct Case {
+    const char* name;
+    float groupAlpha, areaAlpha, labelAlpha;
+    bool withLabel;
+    const char* hit;
+  };
+  const Case cases[] = {
+      {"open row", 1, 0, 1, true, "Row"},
+      {"closed row (labels faded)", 1, 0, 0, true, "Below"},
+      {"window group faded out", 0, 1, 1, true, "Below"},
+      {"half-faded group", 0.5f, 0, 1, true, "Row"},
+      {"opaque element", 1, 1, 0, false, "Row"},
+      {"transparent element", 1, 0, 0, false, "Below"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointerRouter::Reset();
+    Canvas* canvas = MakeCanvas("Hud");
+    Element("Below", canvas->transform(), {0, 0}, {400, 400});
+    auto* window = GameObject::Create("Window", canvas->transform());
+    window->AddComponent<CanvasGroup>()->alpha = c.groupAlpha;
+    auto* row = Element("Row", window->transform(), {0, 0}, {200, 60});
+    row->GetComponent<Image>()->color.a = c.areaAlpha;
+    if (c.withLabel) {
+      auto* label = GameObject::Create("Label", row->transform());
+      label->AddComponent<RectTransform>()->size = {100, 30};
+      Image* img = label->AddComponent<Image>();
+      img->raycastTarget = false;
+      img->color.a = c.labelAlpha;
+    }
+    EXPECT_EQ(PointerRouter::Hit({640, 360})->name, c.hit);
+    Destroy(canvas->gameObject());
+    Frame();
+  }
+}
+
+// World objects with colliders are ranked by the draw list, whatever order the physics finds
+// them in: the one drawn on top wins, one that shows nothing is passed over, and an invisible hit
+// area (no drawing at all) lies under everything drawn.
+TEST_F(UiTest, WorldCollidersGoToTheTopmostDrawnObject) {
+  MakeCamera(360);
+  auto make = [&](const char* name, int order, float alpha, bool drawn) {
+    auto* go = GameObject::Create(name);
+    go->AddComponent<BoxCollider2D>()->size = {100, 100};
+    if (drawn) {
+      auto* sprite = go->AddComponent<SpriteRenderer>();
+      sprite->SetSpritePath("sprites/ui/prompt_button.svg");
+      sprite->sortingOrder = order;
+      sprite->color.a = alpha;
+    }
+    go->AddComponent<PointerLog>(&events_);
+    return go;
+  };
+  GameObject* area = make("HitArea", 0, 1, false);
+  GameObject* top = make("Top", 20, 1, true);
+  GameObject* hidden = make("HiddenOnTop", 30, 0, true);
+  GameObject* low = make("Low", 10, 1, true);
+  Frame();
+  EXPECT_EQ(PointerRouter::Hit({640, 360}), top);
+  top->GetComponent<SpriteRenderer>()->color.a = 0;
+  EXPECT_EQ(PointerRouter::Hit({640, 360}), low);
+  hidden->GetComponent<SpriteRenderer>()->color.a = 1;
+  EXPECT_EQ(PointerRouter::Hit({640, 360}), hidden);
+  hidden->SetActive(false);
+  low->SetActive(false);
+  EXPECT_EQ(PointerRouter::Hit({640, 360}), area);
+  PointerRouter::Route({P(1, {640, 360}, true, false, true)});
+  EXPECT_EQ(Take(), (Events{"HitArea.enter#1", "HitArea.down#1", "HitArea.up#1", "HitArea.click#1", "HitArea.exit#1"}));
+}
+
 }  // namespace
 }  // namespace enginetest
 

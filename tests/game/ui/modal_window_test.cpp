@@ -89,7 +89,9 @@ TEST_F(ModalWindowTest, OpeningAndClosingFlagsFollowTheFades) {
   EXPECT_FALSE(window->IsFadingOut);
 }
 
-TEST_F(ModalWindowTest, OnMobileConfirmFiresNothingButATouchFiresTheRow) {
+TEST_F(ModalWindowTest, OnMobileConfirmFiresNothingButATouchFiresTheRowOfAnOpenWindowOnly) {
+  rows[1]->OnPointerDown(engine::PointerEventData{});  // closed: its rows are only transparent
+  EXPECT_TRUE(triggered.empty());
   Open();
   for (auto* r : rows) EXPECT_FALSE(r->IsSelected);  // rows never hold a selection on mobile
   engine().input().InjectAction("confirm", true);
@@ -98,6 +100,9 @@ TEST_F(ModalWindowTest, OnMobileConfirmFiresNothingButATouchFiresTheRow) {
   Frame();
   EXPECT_TRUE(triggered.empty());
   rows[1]->OnPointerDown(engine::PointerEventData{});
+  EXPECT_EQ(triggered, std::vector<int>{1});
+  window->FadeOutAndUnfocus();
+  rows[1]->OnPointerDown(engine::PointerEventData{});  // closing: no more input
   EXPECT_EQ(triggered, std::vector<int>{1});
 }
 
@@ -138,8 +143,15 @@ TEST_F(ModalWindowTest, HorizontalListSelectsWrapsAndFollowsItsArrows) {
   auto* leftGo = engine::GameObject::Create("Left", arrowsGo->transform());
   auto* left = leftGo->AddComponent<ModalHorizontalListArrow>();
   left->arrow = ModalHorizontalListArrow::ArrowType::Left;
+  list->arrows.push_back(leftGo->AddComponent<engine::TextLabel>());
   Frame();
-  ASSERT_EQ(left->parentList, list);
+  ASSERT_EQ(left->FindList(), list);
+  // The arrows never show on a closed window, and a press there does nothing.
+  EXPECT_FALSE(leftGo->activeSelf());
+  left->OnPointerDown(engine::PointerEventData{});
+  EXPECT_EQ(list->currentOption, 0);
+  Open();
+  EXPECT_TRUE(leftGo->activeSelf());  // a touch screen: always, while open
 
   list->SetSelectedOption("c");
   EXPECT_EQ(list->currentOption, 2);
@@ -153,6 +165,9 @@ TEST_F(ModalWindowTest, HorizontalListSelectsWrapsAndFollowsItsArrows) {
   list->OverwriteOptionList({"x"});
   list->SetPreviousOption();
   EXPECT_EQ(list->GetSelectedOption(), "x");
+  window->FadeOutAndUnfocus();
+  Frame();
+  EXPECT_FALSE(leftGo->activeSelf());
 }
 
 TEST_F(ModalWindowTest, SliderStepsWithTheHorizontalAxisAndStopsAtItsMaximum) {

@@ -100,30 +100,37 @@ TEST_F(PromptTest, NavigationWrapsBothWays) {
   EXPECT_EQ(clicks_, (std::vector<std::string>{"Yes"}));
 }
 
-TEST_F(PromptTest, ThePointerTakesOverAndAClickFiresTheHighlightedButton) {
-  Open();
+TEST_F(PromptTest, ThePointerTakesOverAndAPressFiresTheButtonUnderIt) {
+  engine::PointerEventData e;
+  B(1)->OnPointerDown(e);  // closed: nothing
+  prompt_->FadeInAndSetFocused();
+  B(1)->OnPointerDown(e);  // still opening: nothing
+  EXPECT_TRUE(clicks_.empty());
+  Frame(20);
   auto& input = engine::InputSystem::Get();
   input.InjectMouseMove({300, 200});
   Frame();
   EXPECT_TRUE(prompt_->IsUsingMouse());
-  EXPECT_FALSE(B(0)->IsSelected());  // the key highlight goes
-  // The pointer router highlights the button under the pointer (its collider).
-  engine::PointerEventData e;
+  EXPECT_TRUE(B(0)->IsSelected());  // the key highlight stays: Enter still confirms it
+  Tap("confirm");
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Yes"}));
+  // The router enters and presses the button under the finger in the same frame: the first
+  // touch fires it, and it takes the highlight from the other.
   B(1)->OnPointerEnter(e);
+  B(1)->OnPointerDown(e);
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Yes", "No"}));
   EXPECT_TRUE(B(1)->IsSelected());
-  Tap("confirm");  // the keys' confirm does not count while the pointer drives
-  EXPECT_TRUE(clicks_.empty());
-  input.InjectMouseButton(engine::MouseButton::Left, true);
-  Frame();
-  input.InjectMouseButton(engine::MouseButton::Left, false);
-  Frame();
-  EXPECT_EQ(clicks_, (std::vector<std::string>{"No"}));
+  EXPECT_FALSE(B(0)->IsSelected());
+  EXPECT_EQ(prompt_->SelectedButton(), 1);
   B(1)->OnPointerExit(e);
   EXPECT_FALSE(B(1)->IsSelected());
-  // A key press hands the prompt back to the keys, highlighting the remembered button.
-  Tap("Move Horizontal", false, true);
+  // Enter with nothing highlighted brings the highlight back; the next Enter fires it.
+  Tap("confirm");
+  EXPECT_EQ(clicks_.size(), 2u);
+  EXPECT_TRUE(B(1)->IsSelected());
   EXPECT_FALSE(prompt_->IsUsingMouse());
-  EXPECT_TRUE(B(1)->IsSelected() || B(0)->IsSelected());
+  Tap("confirm");
+  EXPECT_EQ(clicks_, (std::vector<std::string>{"Yes", "No", "No"}));
 }
 
 TEST_F(PromptTest, ClosingLeavesNothingSelectedAndStartsOverAtTheFirstButton) {
