@@ -53,6 +53,7 @@ struct ScriptStep {
   float value = 0;
   int pointer = 0;
   bool world = false;  // a and b are world coordinates (the camera converts them)
+  std::string object;  // "at PATH": a is where that object shows on the screen when the step runs
   bool touch = false;
   Vec2 a, b;
   bool hasDuration = false;

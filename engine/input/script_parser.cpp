@@ -119,9 +119,18 @@ bool ParseFloat(const std::vector<std::string>& w, std::size_t& i, float& out, s
   return true;
 }
 
-// [world|screen] X Y
+// [world|screen] X Y, or (where an object may stand for the point) "at PATH"
 bool ParsePoint(const std::vector<std::string>& w, std::size_t& i, bool& world, Vec2& p, std::string& why,
-                bool allowSpace = true) {
+                bool allowSpace = true, std::string* object = nullptr) {
+  if (object && i < w.size() && w[i] == "at") {
+    if (i + 1 >= w.size() || w[i + 1].empty()) {
+      why = "wants 'at OBJECT' (an object path)";
+      return false;
+    }
+    *object = w[i + 1];
+    i += 2;
+    return true;
+  }
   if (allowSpace && i < w.size() && (w[i] == "world" || w[i] == "screen")) world = w[i++] == "world";
   return ParseFloat(w, i, p.x, why, "X Y coordinates") && ParseFloat(w, i, p.y, why, "X Y coordinates");
 }
@@ -264,14 +273,14 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
       if (i < w.size() && w[i] == "move") {
         ++i;
         s.kind = ScriptStepKind::PointerMove;
-        ok = ParsePoint(w, i, s.world, s.a, why);
+        ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
       } else {
         why = "wants 'pointer move X Y'";
         ok = false;
       }
     } else if (verb == "click" || verb == "tap") {
       s.kind = verb == "click" ? ScriptStepKind::Click : ScriptStepKind::Tap;
-      ok = ParsePoint(w, i, s.world, s.a, why);
+      ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
     } else if (verb == "touch") {
       std::string sub = i < w.size() ? w[i++] : "";
       s.kind = sub == "down" ? ScriptStepKind::TouchDown
@@ -288,7 +297,7 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
         ok = false;
       } else {
         s.pointer = static_cast<int>(id);
-        if (s.kind != ScriptStepKind::TouchUp) ok = ParsePoint(w, i, s.world, s.a, why);
+        if (s.kind != ScriptStepKind::TouchUp) ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
       }
     } else if (verb == "drag") {
       s.kind = ScriptStepKind::Drag;

@@ -26,6 +26,15 @@ std::string Describe(const ScriptDuration& d) {
 
 void ScriptRunner::SetDefaultWorldToScreen(WorldToScreen convert) { DefaultWorldToScreen() = std::move(convert); }
 
+namespace {
+ScriptRunner::ObjectToScreen& DefaultObjectToScreen() {
+  static ScriptRunner::ObjectToScreen convert;
+  return convert;
+}
+}  // namespace
+
+void ScriptRunner::SetDefaultObjectToScreen(ObjectToScreen convert) { DefaultObjectToScreen() = std::move(convert); }
+
 ScriptRunner::ScriptRunner(Engine& engine, Script script)
     : engine_(engine), input_(engine.input()), script_(std::move(script)) {
   hook_ = engine_.AddHook(FrameStage::PollInput, [this] { Tick(); }, InputSystem::kScriptOrder);
@@ -49,6 +58,7 @@ void ScriptRunner::Fail(const ScriptStep& step, const std::string& why) {
 }
 
 std::optional<Vec2> ScriptRunner::ToScreen(const ScriptStep& step, Vec2 p) {
+  if (!step.object.empty()) return DefaultObjectToScreen() ? DefaultObjectToScreen()(step.object) : std::nullopt;
   if (!step.world) return p;
   const WorldToScreen& convert = worldToScreen_ ? worldToScreen_ : DefaultWorldToScreen();
   if (!convert) return std::nullopt;
@@ -147,7 +157,7 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
     case K::TouchMove: {
       auto p = ToScreen(s, s.a);
       if (!p) {
-        Fail(s, "world coordinates need a camera");
+        Fail(s, s.object.empty() ? "world coordinates need a camera" : "no object '" + s.object + "' on the screen");
         return Result::Fail;
       }
       if (s.kind == K::PointerMove) {

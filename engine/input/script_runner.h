@@ -35,6 +35,10 @@ class ScriptRunner {
   // process-wide default below) such a step fails.
   void SetWorldToScreen(WorldToScreen convert) { worldToScreen_ = std::move(convert); }
   static void SetDefaultWorldToScreen(WorldToScreen convert);
+  // Where an object (by path) shows on the screen, for "at OBJECT" steps; the pointer router
+  // installs the process-wide default. Nothing (or no such object) fails the step.
+  using ObjectToScreen = std::function<std::optional<Vec2>(const std::string& path)>;
+  static void SetDefaultObjectToScreen(ObjectToScreen convert);
 
   bool Finished() const { return finished_; }  // every step done (or failed)
   bool Failed() const { return !failure_.empty(); }

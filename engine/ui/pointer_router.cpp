@@ -6,6 +6,8 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
+#include "engine/input/script_runner.h"
+#include "engine/object/world.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics_world.h"
@@ -168,6 +170,55 @@ bool PointerRouter::ScreenToSpace(const GameObject* go, Vec2 screen, Vec2* out) 
   return true;
 }
 
+namespace {
+void DrawnArea(const GameObject* go, bool deep, Rect* area, bool* any) {
+  if (!go->activeInHierarchy()) return;
+  for (const auto& c : go->components()) {
+    auto* d = dynamic_cast<const Drawable*>(c.get());
+    if (!d || !d->isActiveAndEnabled() || dynamic_cast<const Canvas*>(d)) continue;
+    Rect r = d->Bounds();
+    if (r.width <= 0 || r.height <= 0) continue;
+    if (!*any) {
+      *area = r;
+    } else {
+      const float x1 = std::max(area->x + area->width, r.x + r.width), y1 = std::max(area->y + area->height, r.y + r.height);
+      area->x = std::min(area->x, r.x);
+      area->y = std::min(area->y, r.y);
+      area->width = x1 - area->x;
+      area->height = y1 - area->y;
+    }
+    *any = true;
+  }
+  if (deep)
+    for (const Transform* child : go->transform()->children()) DrawnArea(child->gameObject(), true, area, any);
+}
+}  // namespace
+
+bool PointerRouter::ScreenPointOf(const GameObject* go, Vec2* out) {
+  if (!go) return false;
+  const Canvas* canvas = nullptr;
+  for (const Transform* t = go->transform(); t && !canvas; t = t->parent())
+    canvas = t->gameObject()->GetComponent<Canvas>();
+  while (canvas && canvas->canvas()) canvas = canvas->canvas();
+  if (canvas && canvas->isScreenSpace()) const_cast<Canvas*>(canvas)->UpdateLayout();
+  Rect area;
+  bool any = false;
+  DrawnArea(go, false, &area, &any);
+  if (!any) DrawnArea(go, true, &area, &any);
+  Vec2 point = any ? area.Center() : go->transform()->position().xy();
+  if (canvas && canvas->isScreenSpace()) {
+    // A canvas element's transform position is in screen pixels, y up; its drawing's bounds are
+    // in the canvas's own space.
+    *out = any ? canvas->ScreenMapping().ToScreen(point)
+               : Vec2{point.x, static_cast<float>(Graphics::screenHeight()) - point.y};
+    return true;
+  }
+  Camera* cam = Camera::main();
+  if (!cam) return false;
+  *out = cam->WorldToScreenPoint({point.x, point.y, 0});
+  return true;
+}
+
 GameObject* PointerRouter::Hit(Vec2 screen, Vec2* spacePoint) {
   // Screen-space canvases, topmost first.
   std::vector<Canvas*> overlays, worlds;
@@ -314,6 +365,13 @@ void PointerRouter::Install() {
   Engine* engine = Engine::TryGet();
   if (!engine) return;
   Reset();
+  ScriptRunner::SetDefaultObjectToScreen([](const std::string& path) -> std::optional<Vec2> {
+    Engine* e = Engine::TryGet();
+    GameObject* go = e ? e->world().Find(path) : nullptr;
+    Vec2 at;
+    if (!go || !ScreenPointOf(go, &at)) return std::nullopt;
+    return at;
+  });
   engine->AddHook(FrameStage::InputUpdate, [] {
     if (InputSystem* input = InputSystem::TryGet()) Route(input->pointers().All());
   });

@@ -44,6 +44,10 @@ class PointerRouter {
   // A screen point in the space an object lives in: its canvas's space, or the world seen by the
   // main camera. False when there is no way to tell (a world object and no camera).
   static bool ScreenToSpace(const GameObject* go, Vec2 screen, Vec2* out);
+  // Where an object shows on the screen: the middle of what it draws (its own drawings, else
+  // those below it), else its position; through its canvas or the main camera. False when there
+  // is no way to tell. Scripts and tests tap things there.
+  static bool ScreenPointOf(const GameObject* go, Vec2* out);
   // True when the pointer with this id is over a UI element (not a world object).
   static bool IsOverUi(int pointerId);
   // Forgets every pointer (no exit events).

@@ -6,15 +6,20 @@
 
 namespace fennow::UI {
 
-void ModalSliderComponent::Start() {
+// The slider sits on the row's own object or anywhere below it (the options window puts it on
+// a child beside the row's label).
+engine::Slider* ModalSliderComponent::FindSlider() {
   if (!slider) slider = gameObject()->GetComponent<engine::Slider>();
+  if (!slider) slider = gameObject()->GetComponentInChildren<engine::Slider>(true);
+  return slider;
 }
+
+void ModalSliderComponent::Start() { FindSlider(); }
 
 float ModalSliderComponent::SliderValue() const { return slider ? slider->value() : 0.0f; }
 
 void ModalSliderComponent::SetSliderValue(float value) {
-  if (!slider) slider = gameObject()->GetComponent<engine::Slider>();
-  if (slider) slider->SetValue(value);
+  if (FindSlider()) slider->SetValue(value);
 }
 
 void ModalSliderComponent::Update() {

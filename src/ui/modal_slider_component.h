@@ -1,5 +1,6 @@
 #pragma once
-// ModalSliderComponent: a row holding a UI slider; the horizontal axis steps its value.
+// ModalSliderComponent: a row holding a UI slider (on the row or below it); the horizontal axis
+// steps its value.
 
 #include "src/ui/modal_component_base.h"
 
@@ -15,6 +16,8 @@ class ModalSliderComponent : public ModalComponentBase {
   engine::Slider* slider = nullptr;
 
   float SliderValue() const;
+  // The row's slider: on its own object or the first one below it.
+  engine::Slider* FindSlider();
   void SetSliderValue(float value);
 
   void Start() override;

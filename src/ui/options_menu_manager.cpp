@@ -33,10 +33,8 @@ OptionsMenuManager::OptionsMenuManager() {
 
 // The music slider is heard while it moves.
 void OptionsMenuManager::Start() {
-  if (ModalSliderComponent* row = musicVolume.Get()) {
-    row->Start();
-    if (row->slider) row->slider->onValueChanged.Subscribe([this](float v) { ChangeMusicVolume(v); });
-  }
+  if (ModalSliderComponent* row = musicVolume.Get())
+    if (engine::Slider* s = row->FindSlider()) s->onValueChanged.Subscribe([this](float v) { ChangeMusicVolume(v); });
 }
 
 void OptionsMenuManager::Show() {
@@ -49,6 +47,10 @@ void OptionsMenuManager::Show() {
     engine::Log::Warning(std::string("[OptionsMenuManager] Preferences not read: ") + e.what());
     return;
   }
+  // What is stored stays as it is unless the player changes it: the record is kept whole (screen
+  // mode included), and a control left where it was shown writes back the stored value itself.
+  tempPreferences = prefs;
+  shownFromFile_ = true;
   if (ModalHorizontalListComponent* list = language.Get()) {
     auto it = languageCodeToOptions.find(prefs.Language);
     if (it != languageCodeToOptions.end()) list->SetSelectedOption(it->second);
@@ -60,6 +62,20 @@ void OptionsMenuManager::Show() {
   if (ModalCheckBoxComponent* box = increaseTextSize.Get()) box->SetCheckboxValue(prefs.IncreaseGameTextSize);
   // The slider runs the other way from the stored dead zone.
   if (ModalSliderComponent* s = movementSensitivity.Get()) s->SetSliderValue(1.0f - prefs.MovementSensitivity);
+  shown_ = {SliderOf(ambientVolume), SliderOf(musicVolume), SliderOf(movementSensitivity)};
+}
+
+float OptionsMenuManager::SliderOf(const engine::Ref<ModalSliderComponent>& row) {
+  ModalSliderComponent* s = row.Get();
+  return s ? s->SliderValue() : -1.0f;
+}
+
+// The slider's value, or the stored one while the slider still shows what was loaded (a
+// sensitivity of 0.35 shows as 0.65, and 1 - 0.65 in floats is not quite 0.35 again).
+float OptionsMenuManager::Written(const engine::Ref<ModalSliderComponent>& row, float shown, float stored, bool inverted) const {
+  const float now = SliderOf(row);
+  if (shownFromFile_ && now == shown) return stored;
+  return inverted ? 1.0f - now : now;
 }
 
 void OptionsMenuManager::ApplyOptions() {
@@ -72,9 +88,10 @@ void OptionsMenuManager::ApplyOptions() {
   if (LocalizableTextSync* sync = LocalizableTextSync::Instance()) sync->SetNewLanguage(code);
   tempPreferences.Language = code;
   if (ModalCheckBoxComponent* box = showTextAnimations.Get()) tempPreferences.ShowTextAnimations = box->CheckboxValue();
-  if (ModalSliderComponent* s = ambientVolume.Get()) tempPreferences.AmbientVolume = s->SliderValue();
-  if (ModalSliderComponent* s = musicVolume.Get()) tempPreferences.MusicVolume = s->SliderValue();
-  if (ModalSliderComponent* s = movementSensitivity.Get()) tempPreferences.MovementSensitivity = 1.0f - s->SliderValue();
+  if (ambientVolume) tempPreferences.AmbientVolume = Written(ambientVolume, shown_.ambient, tempPreferences.AmbientVolume, false);
+  if (musicVolume) tempPreferences.MusicVolume = Written(musicVolume, shown_.music, tempPreferences.MusicVolume, false);
+  if (movementSensitivity)
+    tempPreferences.MovementSensitivity = Written(movementSensitivity, shown_.sensitivity, tempPreferences.MovementSensitivity, true);
   if (ModalCheckBoxComponent* box = increaseTextSize.Get()) tempPreferences.IncreaseGameTextSize = box->CheckboxValue();
   Save();
   // The screen mode never changes on this build, so the menu gets its focus back at once.

@@ -63,6 +63,13 @@ class OptionsMenuManager : public ModalComponentBase {
  private:
   bool ResolutionChanged() const;
   void Save();
+  static float SliderOf(const engine::Ref<ModalSliderComponent>& row);
+  float Written(const engine::Ref<ModalSliderComponent>& row, float shown, float stored, bool inverted) const;
+  // The slider values shown when the window last filled its controls from the file.
+  struct Shown {
+    float ambient = -1, music = -1, sensitivity = -1;
+  } shown_;
+  bool shownFromFile_ = false;
 };
 
 }  // namespace fennow::UI

@@ -8,6 +8,12 @@
 #include "engine/input/input_system.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
+#include "engine/object/game_object.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -46,6 +52,7 @@ TEST(ScriptParse, BadLinesNameTheLineAndSayWhy) {
       {"axis \"Move Horizontal\" left", "'left' is not a number"},
       {"axis Confirm 1", "'Confirm' is a button action, not an axis"},
       {"click 10", "wants X Y coordinates"},
+      {"tap at", "wants 'at OBJECT' (an object path)"},
       {"click world ten 10", "'ten' is not a number"},
       {"pointer jump 1 2", "wants 'pointer move X Y'"},
       {"touch down 0 1 2", "a finger number is 1 to 10"},
@@ -190,6 +197,27 @@ TEST_F(ScriptRunTest, TouchesUseFingerPointersAndWorldPointsUseTheCamera) {
   EXPECT_FALSE(run->Failed());
 }
 
+// "at PATH" taps the middle of what the object draws: here a canvas button 200 to the right of
+// the middle of the screen and 100 up.
+TEST_F(ScriptRunTest, StepsAtAnObjectUseWhereItShows) {
+  engine::Graphics::SetScreenSize(1280, 720);
+  engine::PointerRouter::Install();
+  auto* hud = engine::GameObject::Create("Hud");
+  hud->AddComponent<engine::Canvas>();
+  auto* button = engine::GameObject::Create("Button", hud->transform());
+  button->transform()->SetLocalPosition({200, 100});
+  button->AddComponent<engine::RectTransform>()->size = {120, 60};
+  button->AddComponent<engine::Image>();
+  auto run = Start("tap at Hud/Button\n");
+  Frame();
+  const engine::Pointer* tap = input().pointers().Find(1);
+  ASSERT_NE(tap, nullptr);
+  EXPECT_EQ(tap->position, engine::Vec2(840, 260));
+  Frame();
+  EXPECT_TRUE(run->Finished());
+  EXPECT_FALSE(run->Failed()) << run->Failure();
+}
+
 TEST_F(ScriptRunTest, StepFailuresNameTheLine) {
   struct Case {
     const char* script;
@@ -200,6 +228,7 @@ TEST_F(ScriptRunTest, StepFailuresNameTheLine) {
       {"wait until scene is Elsewhere timeout 3 frames\n", "s.txt:1: 'wait until scene is Elsewhere timeout 3 frames': timed out after 3 frames"},
       {"touch up 4\n", "s.txt:1: 'touch up 4': finger 4 is not down"},
       {"screenshot x.png\n", "s.txt:1: 'screenshot x.png': no screenshots in this run"},
+      {"tap at Menu/Nowhere\n", "s.txt:1: 'tap at Menu/Nowhere': no object 'Menu/Nowhere' on the screen"},
   };
   for (const Case& c : cases) {
     auto run = Start(c.script);

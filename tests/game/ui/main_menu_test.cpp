@@ -7,6 +7,10 @@
 #include "engine/input/input_system.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/object/world.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/slider.h"
 #include "src/core/preference_manager.h"
 #include "src/game.h"
@@ -32,7 +36,11 @@ constexpr const char* kSaveInFirstScene =
 
 class MainMenuTest : public GameTest {
  protected:
-  MainMenuTest() { fennow::RegisterGameTypes(); }
+  MainMenuTest() {
+    fennow::RegisterGameTypes();
+    engine::Graphics::SetScreenSize(1280, 720);
+    engine::PointerRouter::Install();  // taps reach what they land on, as on the device
+  }
   MainMenuHandler* OpenMenu() {
     EXPECT_TRUE(engine::SceneManager::Get().LoadScene("MainMenu"));
     Frame(90);  // the column has faded in
@@ -49,6 +57,22 @@ class MainMenuTest : public GameTest {
   }
   std::string Active() const { return engine::SceneManager::Get().ActiveSceneName(); }
   std::string SavePath() const { return DataPath("fennow.save"); }
+  std::string PrefPath() const { return DataPath("fennow.pref"); }
+  engine::Vec2 ScreenOf(const std::string& path) {
+    engine::Vec2 at{-1, -1};
+    engine::GameObject* go = world().Find(path);
+    EXPECT_NE(go, nullptr) << path;
+    EXPECT_TRUE(engine::PointerRouter::ScreenPointOf(go, &at)) << path;
+    return at;
+  }
+  // A finger on what an object draws, lifted the next frame.
+  void TapAt(const std::string& path) {
+    engine::Vec2 at = ScreenOf(path);
+    engine_->input().InjectTouch(1, at, true);
+    Frame();
+    engine_->input().InjectTouch(1, at, false);
+    Frame();
+  }
 };
 
 TEST_F(MainMenuTest, ItemSetFollowsTheSaveFile) {
@@ -111,53 +135,83 @@ TEST_F(MainMenuTest, ContinueLoadsTheStoredSceneAndAnUnreadableSaveKeepsTheMenu)
   EXPECT_EQ(Active(), "FrontDoorTest");
 }
 
-TEST_F(MainMenuTest, OptionsRoundTripThroughThePreferencesFile) {
+// The shipped options window, played by touch: a stray tap where the closed window's rows lie
+// changes nothing; opened, it shows the stored values; the music follows its slider while the
+// finger drags it; "save and back" writes exactly what is shown and keeps what it does not show.
+TEST_F(MainMenuTest, OptionsWindowShowsAndWritesWhatThePlayerSet) {
   fennow::UI::Preferences stored;
   stored.MovementSensitivity = 0.35f;
   stored.MusicVolume = 0.4f;
+  stored.AmbientVolume = 0.8f;
+  stored.ShowTextAnimations = false;
+  stored.ResolutionWidth = 1600;
   fennow::UI::PreferenceManager::SavePreferences(stored);
+  const std::string before = ReadFile(PrefPath());
+  MainMenuHandler* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
 
-  auto* sync = engine::GameObject::Create("TextSync")->AddComponent<fennow::UI::LocalizableTextSync>();
-  int languageChanges = 0;
-  sync->OnLanguageChange.Subscribe([&] { ++languageChanges; });
-  auto* host = engine::GameObject::Create("Options");
-  auto* options = host->AddComponent<fennow::UI::OptionsMenuManager>();
-  auto row = [&](const char* name) { return engine::GameObject::Create(name, host->transform()); };
-  auto* lang = row("Language")->AddComponent<fennow::UI::ModalHorizontalListComponent>();
-  lang->options = {"English", "简体中文", "Deutsch"};
-  auto* anim = row("Anim")->AddComponent<fennow::UI::ModalCheckBoxComponent>();
-  auto makeSlider = [&](const char* name) {
-    auto* go = row(name);
-    go->AddComponent<engine::Slider>();
-    return go->AddComponent<fennow::UI::ModalSliderComponent>();
+  TapAt("OptionsCanvas/Window/Apply");  // closed: the tap lands on the menu's backdrop
+  TapAt("OptionsCanvas/Window/TextAnimations");
+  Frame(30);
+  EXPECT_EQ(ReadFile(PrefPath()), before);
+  EXPECT_TRUE(menu->IsInFocus());
+
+  TapAt("Menu/Column/Items/List/OptionsItem");
+  Frame(30);  // past the opening fade
+  EXPECT_FALSE(menu->IsInFocus());
+  auto slider = [&](const char* row) {
+    return world().Find(std::string("OptionsCanvas/Window/") + row + "/Slider")->GetComponent<engine::Slider>();
   };
-  auto* move = makeSlider("Move");
-  auto* music = makeSlider("Music");
-  auto* ambient = makeSlider("Ambient");
-  options->language = lang;
-  options->showTextAnimations = anim;
-  options->movementSensitivity = move;
-  options->musicVolume = music;
-  options->ambientVolume = ambient;
+  auto* list = world().Find("OptionsCanvas/Window/Language")->GetComponent<fennow::UI::ModalHorizontalListComponent>();
+  auto* anim = world().Find("OptionsCanvas/Window/TextAnimations")->GetComponent<fennow::UI::ModalCheckBoxComponent>();
+  EXPECT_NEAR(slider("Sensitivity")->value(), 0.65f, 1e-5);
+  EXPECT_NEAR(slider("Music")->value(), 0.4f, 1e-5);
+  EXPECT_NEAR(slider("Ambient")->value(), 0.8f, 1e-5);
+  EXPECT_EQ(list->GetSelectedOption(), "简体中文");
+  EXPECT_FALSE(anim->CheckboxValue());
+
+  // Drag the music slider from its handle to its left end: the menu music follows at once.
+  auto* music = world().Find("Menu")->GetComponent<engine::AudioSource>();
+  engine::Vec2 handle = ScreenOf("OptionsCanvas/Window/Music/Slider/Handle");
+  engine::Vec2 leftEnd = ScreenOf("OptionsCanvas/Window/Music/Slider") - engine::Vec2{200, 0};
+  auto& in = engine_->input();
+  in.InjectTouch(1, handle, true);
   Frame();
+  in.InjectTouchMove(1, (handle + leftEnd) * 0.5f);
+  Frame();
+  const float midway = music->volume;
+  EXPECT_LT(midway, 0.4f);
+  EXPECT_GT(midway, 0.0f);
+  EXPECT_FLOAT_EQ(midway, slider("Music")->value());
+  in.InjectTouchMove(1, leftEnd);
+  Frame();
+  in.InjectTouch(1, leftEnd, false);
+  Frame();
+  EXPECT_FLOAT_EQ(music->volume, 0.0f);
 
-  options->Show();
-  EXPECT_EQ(lang->GetSelectedOption(), "简体中文");
-  EXPECT_NEAR(move->SliderValue(), 0.65f, 1e-5);
-  EXPECT_NEAR(music->SliderValue(), 0.4f, 1e-5);
-  EXPECT_TRUE(anim->CheckboxValue());
-
-  lang->SetSelectedOption("Deutsch");
-  anim->ToggleCheckbox();
-  options->ApplyOptions();
+  TapAt("OptionsCanvas/Window/TextAnimations");
+  TapAt("OptionsCanvas/Window/Apply");
+  Frame(30);
+  EXPECT_TRUE(menu->IsInFocus());
   fennow::UI::Preferences written = fennow::UI::PreferenceManager::LoadPreferences();
-  EXPECT_EQ(written.Language, "ger");
-  EXPECT_NEAR(written.MovementSensitivity, 0.35f, 1e-5);
-  EXPECT_NEAR(written.MusicVolume, 0.4f, 1e-5);
-  EXPECT_FALSE(written.ShowTextAnimations);
-  Frame(70);  // the labels switch once the language change is announced
-  EXPECT_EQ(languageChanges, 1);
-  EXPECT_EQ(fennow::UI::PreferenceManager::LoadPreferences().Language, "ger");
+  EXPECT_EQ(written.MovementSensitivity, 0.35f);  // untouched, so exactly what was stored
+  EXPECT_NE(ReadFile(PrefPath()).find("\"MovementSensitivity\": 0.35,"), std::string::npos) << ReadFile(PrefPath());
+  EXPECT_EQ(written.MusicVolume, 0.0f);
+  EXPECT_FLOAT_EQ(written.AmbientVolume, 0.8f);
+  EXPECT_TRUE(written.ShowTextAnimations);
+  EXPECT_EQ(written.Language, "sch");
+  EXPECT_EQ(written.ResolutionWidth, 1600);  // not shown by this build, so kept
+
+  // Opened again, the window shows what was written; the right arrow picks the next language.
+  TapAt("Menu/Column/Items/List/OptionsItem");
+  Frame(30);
+  EXPECT_FLOAT_EQ(slider("Music")->value(), 0.0f);
+  EXPECT_TRUE(anim->CheckboxValue());
+  TapAt("OptionsCanvas/Window/Language/Arrows/Right");
+  EXPECT_EQ(list->GetSelectedOption(), "English");
+  TapAt("OptionsCanvas/Window/Apply");
+  Frame(90);
+  EXPECT_EQ(fennow::UI::PreferenceManager::LoadPreferences().Language, "en");
 }
 
 }  // namespace
