@@ -88,7 +88,8 @@ def compare(repo, fresh, ran):
                 if not filecmp.cmp(os.path.join(fresh, rel), os.path.join(repo, rel), shallow=False):
                     problems.append("%s: differs from what %s writes (edit the generator, then run it)"
                                     % (rel, script))
-    owned = [f for _, folders in ran for f in folders]
+    # Folders of generators that did not run (no --fennow) are left for a run that has the game.
+    owned = [f for _, folders, _ in GENERATORS for f in folders]
     for folder in SCANNED:
         for rel in sorted(files_under(repo, folder)):
             if rel in written or any(rel.startswith(o + os.sep) for o in owned):
@@ -120,13 +121,20 @@ def self_test(fennow):
         stray = os.path.join(copy, "assets", "scenes", "Stray.json")
         with open(stray, "w", encoding="utf-8") as f:
             json.dump({"generated": "tools/nowhere.py", "objects": []}, f)
-        problems = check(copy, fennow)
         wanted = ["icon_look_available.svg: differs", "Stray.json: says it is generated"]
+        if fennow:
+            save = os.path.join(copy, "tests", "data", "fixtures", "chapter2_start", "fennow.save")
+            with open(save, encoding="utf-8") as f:
+                text = f.read()
+            with open(save, "w", encoding="utf-8") as f:
+                f.write(text.replace('"LastFlipped": true', '"LastFlipped": false'))
+            wanted.append("chapter2_start/fennow.save: differs")
+        problems = check(copy, fennow)
         missing = [w for w in wanted if not any(w in p for p in problems)]
         if missing:
             print("self-test: not caught: %s (got %s)" % (missing, problems))
             return 1
-    print("self-test: an edited generated file and a stray claim are both caught")
+    print("self-test: every hand edit and the stray claim are caught")
     return 0
 
 
