@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -173,12 +174,61 @@ class ContentLintTest : public GameTest {
     }
   }
 
+  // The conversations an object with a DialogueObject may start: its DialogueID and every id
+  // field of its components (a string field named ...Id or ...ID, or a list named ...Ids): the
+  // cycler's lines, the ids events switch to.
+  static std::vector<std::string> ConversationIds(const json& obj) {
+    std::vector<std::string> ids;
+    auto isId = [](const std::string& f, const char* end) {
+      const std::size_t n = std::strlen(end);
+      return f.size() > n && f.compare(f.size() - n, n, end) == 0;
+    };
+    for (const json& c : obj["components"]) {
+      if (!c.contains("fields") || c.value("type", "") == "LocalizableText") continue;
+      for (const auto& [field, value] : c["fields"].items()) {
+        if (value.is_string() && (isId(field, "Id") || isId(field, "ID")) && !value.get<std::string>().empty())
+          ids.push_back(value.get<std::string>());
+        if (value.is_array() && isId(field, "Ids"))
+          for (const json& id : value)
+            if (id.is_string()) ids.push_back(id.get<std::string>());
+      }
+    }
+    return ids;
+  }
+
+  // A group talk: its id names one of its conversations, and every step's line is in the file of
+  // the character who says it.
+  void CheckGroupTalk(const Scene& s, const json& talk) {
+    std::set<std::string> names;
+    for (const json& d : talk["fields"]["dialogues"]) names.insert(d.value("Name", ""));
+    EXPECT_TRUE(names.count(Field(&talk, "dialogueId"))) << "the group talk has no conversation " << Field(&talk, "dialogueId");
+    for (const json& d : talk["fields"]["dialogues"])
+      for (const json& step : d["sentences"]) {
+        const json& target = step["Target"];
+        const std::string at = target.is_object() ? target.value("path", "") : target.is_string() ? target.get<std::string>() : "";
+        std::string file;
+        for (const auto& [path, obj] : s.objects)
+          if (const json* o = Component(obj, "DialogueObject"); o && path == at) file = Field(o, "fileName");
+        EXPECT_FALSE(file.empty()) << "a group-talk step names no character: " << at;
+        if (!file.empty()) {
+          EXPECT_TRUE(Dialogue(file).count(step.value("DialogueId", "")))
+              << "no conversation " << step.value("DialogueId", "") << " in " << file;
+        }
+      }
+  }
+
+  // Descriptions a minigame's code narrates, by the manager that does.
+  inline static const std::map<std::string, std::vector<std::string>> kNarratedIds = {
+      {"GearsMinigameManager", {"puzzle_explanation"}},
+  };
+
   std::vector<Scene> scenes;
   std::set<std::string> flags, locations;
 };
 
 TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
   ASSERT_FALSE(flags.empty());
+  const Conversations npcNames = Interactions("NPC");
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     const std::set<std::string> objects = DialogueObjects(s);
@@ -196,22 +246,32 @@ TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
         EXPECT_TRUE(descriptions.count(Field(d, "id"))) << "no description " << Field(d, "id") << " in " << descFile;
       }
       if (const json* d = Component(obj, "DialogueObject")) {
+        // A speaker whose name shows is named as their key in the NPC file.
+        if ((*d)["fields"].value("showName", false)) {
+          const std::string key = obj.value("name", "");
+          EXPECT_TRUE(npcNames.count(key)) << "no display name for the speaker " << key << " in Interactions/NPC";
+        }
         const std::string file = Field(d, "fileName");
         const Conversations talk = Dialogue(file);
         EXPECT_FALSE(talk.empty()) << "no dialogue file " << file;
         std::set<std::string> sounds;
         if (const json* a = Component(obj, "AudioSourceHandler"); a && (*a)["fields"].contains("soundEffects"))
           for (const json& e : (*a)["fields"]["soundEffects"]) sounds.insert(e.value("Name", ""));
-        std::vector<std::string> ids = {Field(d, "DialogueID")};
-        if (const json* c = Component(obj, "DialogueCycler"); c && (*c)["fields"].contains("dialogueIds"))
-          for (const json& id : (*c)["fields"]["dialogueIds"]) ids.push_back(id.get<std::string>());
-        for (const char* type : {"OttoWestForestEvent", "ChangeIdOnFlag"})
-          if (const json* e = Component(obj, type)) ids.push_back(Field(e, type == std::string("ChangeIdOnFlag") ? "newId" : "targetId"));
-        for (const std::string& id : ids) {
+        for (const std::string& id : ConversationIds(obj)) {
           auto it = talk.find(id);
           EXPECT_NE(it, talk.end()) << "no conversation " << id << " in " << file;
           if (it != talk.end()) CheckConversation(file, id, it->second, false, objects, sounds);
         }
+      }
+      if (const json* m = Component(obj, "MultiTargetDialogue")) CheckGroupTalk(s, *m);
+      if (const json* t = Component(obj, "LocalizableText"); t && !Field(t, "file").empty()) {
+        const Conversations texts = Interactions(Field(t, "file"));
+        EXPECT_TRUE(texts.count(Field(t, "id"))) << "no text " << Field(t, "id") << " in Interactions/" << Field(t, "file");
+      }
+      for (const auto& [type, ids] : kNarratedIds) {
+        if (!Component(obj, type)) continue;
+        for (const std::string& id : ids)
+          EXPECT_TRUE(descriptions.count(id)) << type << " narrates " << id << ", which " << descFile << " lacks";
       }
     }
   }
