@@ -35,10 +35,15 @@ std::string MakeTempDataDir() {
 
 int RunGame(const RunOptions& options) {
   using namespace engine;
-  if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
-    std::fprintf(stderr, "cannot write the log file %s\n", options.logFile.c_str());
+  std::string logError;
+  if (!options.logFile.empty() && !Log::SetFile(options.logFile, &logError)) {
+    std::fprintf(stderr, "cannot write the log file %s: %s\n", options.logFile.c_str(), logError.c_str());
     return 2;
   }
+  // The log file takes its place when the run ends, however it ends.
+  struct CloseLog {
+    ~CloseLog() { engine::Log::SetFile(""); }
+  } closeLog;
   std::string dataDir = options.dataDir;
   if (dataDir.empty() && options.headless) dataDir = MakeTempDataDir();
   if (!dataDir.empty()) Files::SetDataDir(dataDir);
@@ -68,6 +73,7 @@ int RunGame(const RunOptions& options) {
   platformOptions.headless = options.headless;
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
+  if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
   auto platform = CreatePlatform(platformOptions);
   std::string error;
   if (!options.headless) InputSystem::ConfigurePlatformHints();

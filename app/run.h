@@ -10,6 +10,8 @@ inline constexpr const char* kFirstScene = "Splash";
 // window's icon, in the game's data.
 inline constexpr const char* kAppId = "org.fennow.Fennow";
 inline constexpr const char* kWindowIcon = "sprites/icon/fennow_icon.svg";
+// The window's size and full-screen state, beside the preferences in the data folder.
+inline constexpr const char* kWindowFile = "fennow.window";
 
 // Exit statuses besides 0 (the run went as asked): 2 the platform or the first scene failed,
 // 3 a screenshot or the state file could not be written, 4 a script step failed (a wait timed

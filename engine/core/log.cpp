@@ -3,14 +3,27 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/files.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
   std::mutex mutex;
   LogLevel consoleLevel = LogLevel::Info;
+  // The file sink writes to a temporary beside its target, renamed over it when it closes.
   std::FILE* file = nullptr;
+  std::string temporary;
+  std::string target;
   std::vector<LogCapture*> captures;
+
+  void CloseFile() {
+    if (!file) return;
+    std::fclose(file);
+    file = nullptr;
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) std::remove(temporary.c_str());
+  }
+  ~LogState() { CloseFile(); }
 };
 
 LogState& State() {
@@ -53,15 +66,20 @@ void Log::SetConsoleLevel(LogLevel level) {
   State().consoleLevel = level;
 }
 
-bool Log::SetFile(const std::string& path) {
+bool Log::SetFile(const std::string& path, std::string* error) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file) {
-    std::fclose(s.file);
-    s.file = nullptr;
-  }
+  s.CloseFile();
   if (path.empty()) return true;
-  s.file = std::fopen(path.c_str(), "w");
+  s.target = Files::ResolveOutput(path, error);
+  if (s.target.empty()) return false;
+  s.temporary = Files::CreateTemporaryBeside(s.target, error);
+  if (s.temporary.empty()) return false;
+  s.file = std::fopen(s.temporary.c_str(), "w");
+  if (!s.file) {
+    if (error) *error = "cannot open " + s.temporary;
+    std::remove(s.temporary.c_str());
+  }
   return s.file != nullptr;
 }
 

@@ -24,8 +24,11 @@ class Log {
 
   // Lines below this level are dropped from the console (captures and files still see them).
   static void SetConsoleLevel(LogLevel level);
-  // Appends every line to this file; an empty path closes it. Returns false when it cannot open.
-  static bool SetFile(const std::string& path);
+  // Writes every line to this file, through a temporary beside it that replaces it when the
+  // file is closed (an empty path, another file, or the end of the program). Only a regular
+  // file is replaced; a folder, a FIFO or a device at the path is refused. Returns false, with
+  // the reason in *error, when it cannot open.
+  static bool SetFile(const std::string& path, std::string* error = nullptr);
 };
 
 // While alive, records every log line. Captures nest; each sees the lines written during its life.

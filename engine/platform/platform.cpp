@@ -1,5 +1,9 @@
 #include "engine/platform/platform.h"
 
+#include <SDL_image.h>
+
+#include "engine/core/files.h"
+
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_platform.h"
@@ -22,6 +26,14 @@ bool InstallCommonHooks() {
       [](const std::string&, const std::string&) { SpriteCache::Sweep(); });
   PointerRouter::Install();
   return true;
+}
+
+bool SavePngAtomic(SDL_Surface* surface, const std::string& path, std::string* error) {
+  return Files::WriteAtomicWith(path, [surface](const std::string& tmp, std::string* why) {
+    if (IMG_SavePNG(surface, tmp.c_str()) == 0) return true;
+    if (why) *why = IMG_GetError();
+    return false;
+  }, false, error);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Surface;
+
 namespace engine {
 
 struct PlatformOptions {
@@ -21,6 +23,9 @@ struct PlatformOptions {
   // desktop matches the window with its menu entry by (the window class).
   std::string iconPath;
   std::string appId;
+  // Where the window keeps its size and full-screen state between runs (WindowState); empty:
+  // nowhere, it opens at width x height.
+  std::string windowStateFile;
   // "gpu", "software" or "" (auto: the GPU unless it is a software GL). The environment
   // variable FENNOW_RENDERER overrides it.
   std::string renderer;
@@ -43,5 +48,9 @@ std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
 // Shared by both platforms: frame hooks every platform needs (texture cache sweep after a scene
 // switch, pointer routing). Returns false when no engine exists.
 bool InstallCommonHooks();
+
+// Writes a surface as a PNG file through a temporary beside it (Files::WriteAtomicWith): only a
+// regular file at path is replaced.
+bool SavePngAtomic(SDL_Surface* surface, const std::string& path, std::string* error);
 
 }  // namespace engine

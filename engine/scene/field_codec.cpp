@@ -14,12 +14,7 @@ bool ReadNumbers(const DataReader& in, std::size_t min, std::size_t max, float* 
     return false;
   }
   for (std::size_t i = 0; i < in.Size(); ++i) {
-    DataReader v = in.At(i);
-    if (!v.IsNumber()) {
-      v.TypeError("a number");
-      return false;
-    }
-    out[i] = static_cast<float>(v.GetNumber());
+    if (!in.At(i).ReadFloat(&out[i])) return false;
   }
   return true;
 }

@@ -97,6 +97,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
                                              static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
       if (!fits) return in.Error("the number " + std::to_string(v) + " is out of range");
       out = static_cast<T>(v);
+    } else if constexpr (std::is_same_v<T, float>) {
+      in.ReadFloat(&out);
     } else {
       out = static_cast<T>(in.GetNumber());
     }

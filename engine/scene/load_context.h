@@ -2,7 +2,6 @@
 // The state of one scene, prefab or field load: the file being read, the errors met so far, and
 // the object and component references waiting for every object of the load to exist.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,12 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/json_reader.h"
+
 namespace engine {
 
 class Component;
 class DataReader;
 class GameObject;
-class SceneDocument;
+using SceneDocument = JsonDocument;
 
 // What a reference path pointed at, handed to the codec that asked for it.
 class RefTarget {
@@ -29,21 +30,11 @@ class RefTarget {
   virtual std::string Describe() const = 0;  // the path, for messages
 };
 
-class LoadContext {
+// The file name, the errors and the interned keys come from JsonErrors.
+class LoadContext : public JsonErrors {
  public:
   explicit LoadContext(std::string file = {});
-  ~LoadContext();
-  LoadContext(const LoadContext&) = delete;
-  LoadContext& operator=(const LoadContext&) = delete;
-
-  const std::string& file() const { return file_; }
-  void SetFile(std::string file) { file_ = std::move(file); }
-
-  void AddError(std::string message) { errors_.push_back(std::move(message)); }
-  bool HasErrors() const { return !errors_.empty(); }
-  const std::vector<std::string>& Errors() const { return errors_; }
-  // Errors past this count are summarised, so a broken file cannot flood the log.
-  static constexpr std::size_t kMaxErrors = 50;
+  ~LoadContext() override;
 
   // Asks for the object at path (see docs/scene-format.md for path rules) once every object of
   // the load exists. bind links the field to the target and returns an error text, or empty.
@@ -72,18 +63,13 @@ class LoadContext {
 
   // "<file>: <json path>" of a value of a document.
   static std::string Where(const std::string& file, const SceneDocument* doc, std::uint32_t value);
-  // Keeps a key alive for messages (names of absent members).
-  const std::string* Intern(std::string_view key) { return &interned_.emplace_back(key); }
   // Keeps a document alive as long as this context.
   const SceneDocument* Adopt(std::unique_ptr<SceneDocument> doc);
   // While set, reading a field drops the older requests of that field (prefab overrides).
   void SetOverriding(bool on) { overriding_ = on; }
 
  private:
-  std::string file_;
-  std::vector<std::string> errors_;
   std::vector<RefRequest> requests_;
-  std::deque<std::string> interned_;
   std::vector<std::unique_ptr<SceneDocument>> adopted_;
   int scope_ = 0;
   const void* owner_ = nullptr;

@@ -56,10 +56,13 @@ bool ReadArg(const DataReader& in, ArgKind kind, EventArg& out) {
       if (!in.IsInteger() || in.GetInt() < INT_MIN || in.GetInt() > INT_MAX) break;
       out = static_cast<int>(in.GetInt());
       return true;
-    case ArgKind::Float:
+    case ArgKind::Float: {
       if (!in.IsNumber()) break;
-      out = static_cast<float>(in.GetNumber());
+      float f = 0;
+      if (!in.ReadFloat(&f)) return false;
+      out = f;
       return true;
+    }
     case ArgKind::String:
       if (!in.IsString()) break;
       out = std::string(in.GetString());

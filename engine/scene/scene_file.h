@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/json_reader.h"
 
 namespace engine {
 
 class DataReader;
 class LoadContext;
-class SceneDocument;
+using SceneDocument = JsonDocument;
 
 class SceneFile {
  public:
   static constexpr std::size_t kMaxBytes = 16u * 1024u * 1024u;
   static constexpr int kMaxDepth = 256;  // brackets inside brackets
+  static constexpr JsonLimits kLimits{kMaxBytes, kMaxDepth};
 
   ~SceneFile();
   SceneFile(const SceneFile&) = delete;
@@ -35,6 +37,8 @@ class SceneFile {
 
  private:
   SceneFile();
+  static std::shared_ptr<const SceneFile> FromReader(JsonReader& in, std::string* error);
+  static std::shared_ptr<const SceneFile> Fail(const JsonReader& in, std::string* error);
   std::string display_;
   std::unique_ptr<SceneDocument> doc_;
 };

@@ -191,9 +191,8 @@ struct Blueprint::Builder {
     if (DataReader v = in.Member("position"); v.IsPresent()) FieldCodec<Vec3>::Read(v, node.position);
     if (DataReader v = in.Member("rotation"); v.IsPresent()) FieldCodec<float>::Read(v, node.rotation);
     if (DataReader v = in.Member("scale"); v.IsPresent()) {
-      if (v.IsNumber()) {
-        float s = static_cast<float>(v.GetNumber());
-        node.scale = {s, s, s};
+      if (float s = 1; v.IsNumber()) {
+        if (v.ReadFloat(&s)) node.scale = {s, s, s};
       } else if (v.IsArray() && v.Size() == 2) {
         Vec2 s = {node.scale.x, node.scale.y};
         FieldCodec<Vec2>::Read(v, s);

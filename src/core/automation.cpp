@@ -11,6 +11,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/core/game_manager.h"
+#include "src/core/notice.h"
 #include "src/core/save_manager.h"
 #include "src/core/settings.h"
 #include "src/world/player/player_controller.h"
@@ -57,6 +58,13 @@ void RegisterCoreAutomation() {
   });
   StateReport::Set("lastFlipped", [](nlohmann::json& j) {
     if (auto* save = Save()) j = save->LastFlipped();
+  });
+  StateReport::Set("saveWriteFailing", [](nlohmann::json& j) {
+    if (auto* save = Save()) j = save->WriteFailing();
+  });
+  // The notice line at the top of the screen, if one was shown this run.
+  StateReport::Set("notice", [](nlohmann::json& j) {
+    if (Notice* notice = Notice::Instance()) j = {{"text", notice->Message()}, {"visible", notice->Visible()}};
   });
   StateReport::Set("settings", [](nlohmann::json& j) {
     GameManager* gm = GameManager::Instance();

@@ -14,8 +14,9 @@ struct JsonListWrapper {
 
   std::string ToJson(bool pretty) const;
   // Throws SaveLoadError when the text is not such an object or an entry has the wrong type.
-  // A missing "list" member reads as an empty list.
-  static JsonListWrapper FromJson(std::string_view text);
+  // A missing "list" member reads as an empty list. where names the text in messages (the save
+  // member that holds it).
+  static JsonListWrapper FromJson(std::string_view text, const std::string& where = {});
 };
 
 extern template struct JsonListWrapper<std::string>;

@@ -1,8 +1,13 @@
 #include "src/core/preference_manager.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
+#include <sstream>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "src/core/copy_aside.h"
 #include "src/core/global_flags.h"
@@ -19,8 +24,27 @@ namespace {
 constexpr std::array<std::string_view, 8> kLanguages = {"en",   "jp", "sch", "es",
                                                         "bpor", "fr", "ger", "rus"};
 
-[[noreturn]] void WrongType(const char* member, const Json& v, const char* want) {
-  throw PreferencesError(std::string("\"") + member + "\" is " + v.type_name() + ", not " + want);
+// Numbers beyond a double's range are read as infinities and settled like any value out of range.
+constexpr engine::JsonLimits kLimits{PreferenceManager::kMaxFileBytes, 8, false};
+
+// The valid range of each number. The dead zone must leave the stick some travel: at 1 or above
+// no deflection would move the hero.
+constexpr float kMaxSensitivity = 0.9f;
+constexpr int kMaxResolution = 16384;
+
+// A value out of its range is not damage: it loads as the nearest valid value, with a warning.
+template <typename T>
+T Settle(const engine::JsonValue& v, double d, T lo, T hi, bool warn) {
+  // Compared at the field's own precision, so 0.9 in the file is 0.9f and in range.
+  if (std::is_floating_point_v<T> && std::fabs(d) <= std::numeric_limits<float>::max())
+    d = static_cast<float>(d);
+  const double clamped = std::isnan(d) ? lo : std::clamp(d, static_cast<double>(lo), static_cast<double>(hi));
+  if (clamped != d && warn) {
+    std::ostringstream text;
+    text << "out of range " << lo << " to " << hi << "; using " << clamped;
+    Log::Warning("[PreferenceManager] " + v.Describe(text.str()));
+  }
+  return static_cast<T>(clamped);
 }
 
 }  // namespace
@@ -51,49 +75,44 @@ std::string PreferenceManager::ToJsonText(const Preferences& p) {
   return jsontext::Pretty(j);
 }
 
-Preferences PreferenceManager::ParsePreferences(std::string_view text) {
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    throw PreferencesError(std::string("not valid JSON: ") + e.what());
-  }
-  if (!j.is_object())
-    throw PreferencesError(std::string("holds ") + j.type_name() + ", not an object");
+Preferences PreferenceManager::ParsePreferences(std::string_view text, const std::string& file) {
+  return Read(text, file, true);
+}
 
+Preferences PreferenceManager::Read(std::string_view text, const std::string& file, bool warn) {
+  engine::JsonReader in(file);
   Preferences p;
   p.ResetToDefaults();
+  const engine::JsonValue root = in.Parse(text, kLimits) ? in.RootObject() : engine::JsonValue();
   auto boolean = [&](const char* key, bool& field) {
-    if (auto it = j.find(key); it != j.end()) {
-      if (!it->is_boolean()) WrongType(key, *it, "a boolean");
-      field = it->get<bool>();
-    }
+    if (const engine::JsonValue v = root.Member(key); v.IsPresent()) v.ReadBool(&field);
   };
-  auto number = [&](const char* key, float& field) {
-    if (auto it = j.find(key); it != j.end())
-      if (!jsontext::AsFloat(*it, &field)) WrongType(key, *it, "a finite number");
+  auto number = [&](const char* key, float& field, float lo, float hi) {
+    double d = 0;
+    if (const engine::JsonValue v = root.Member(key); v.IsPresent() && v.ReadDouble(&d)) field = Settle(v, d, lo, hi, warn);
   };
-  auto whole = [&](const char* key, int& field) {
-    if (auto it = j.find(key); it != j.end())
-      if (!jsontext::AsInt32(*it, &field)) WrongType(key, *it, "a 32-bit whole number");
+  auto whole = [&](const char* key, int& field, int lo, int hi) {
+    const engine::JsonValue v = root.Member(key);
+    if (!v.IsPresent()) return;
+    if (!v.IsInteger()) return v.TypeError("a whole number");
+    field = Settle(v, v.GetNumber(), lo, hi, warn);
   };
-  if (auto it = j.find("Language"); it != j.end()) {
-    if (!it->is_string()) WrongType("Language", *it, "a string");
-    p.Language = it->get<std::string>();
-    if (!IsKnownLanguage(p.Language)) {
+  if (const engine::JsonValue v = root.Member("Language"); v.IsPresent() && v.ReadString(&p.Language)) {
+    if (!IsKnownLanguage(p.Language) && warn) {
       Log::Warning("[PreferenceManager] Unknown language '" + p.Language.substr(0, 32) +
                    "' in preferences, using \"sch\".");
-      p.Language = "sch";
     }
+    if (!IsKnownLanguage(p.Language)) p.Language = "sch";
   }
   boolean("ShowTextAnimations", p.ShowTextAnimations);
-  number("MovementSensitivity", p.MovementSensitivity);
-  number("AmbientVolume", p.AmbientVolume);
-  number("MusicVolume", p.MusicVolume);
-  whole("ResolutionWidth", p.ResolutionWidth);
-  whole("ResolutionHeight", p.ResolutionHeight);
+  number("MovementSensitivity", p.MovementSensitivity, 0.0f, kMaxSensitivity);
+  number("AmbientVolume", p.AmbientVolume, 0.0f, 1.0f);
+  number("MusicVolume", p.MusicVolume, 0.0f, 1.0f);
+  whole("ResolutionWidth", p.ResolutionWidth, 0, kMaxResolution);
+  whole("ResolutionHeight", p.ResolutionHeight, 0, kMaxResolution);
   boolean("Fullscreen", p.Fullscreen);
   boolean("IncreaseGameTextSize", p.IncreaseGameTextSize);
+  if (in.HasErrors()) throw PreferencesError(in.Summary());
   return p;
 }
 
@@ -107,9 +126,9 @@ Preferences PreferenceManager::LoadPreferences() {
                              " bytes)");
     Preferences p;
     try {
-      p = ParsePreferences(*text);
+      p = ParsePreferences(*text, path);
     } catch (const PreferencesError& e) {
-      throw PreferencesError("[PreferenceManager] " + path + ": " + e.what());
+      throw PreferencesError(std::string("[PreferenceManager] ") + e.what());
     }
     Log::Info("You're in LoadPreferences, Checking saved language ///////// Language is: " +
               p.Language);
@@ -128,7 +147,7 @@ void PreferenceManager::SavePreferences(const Preferences& preferences) {
     bool readable = false;
     if (auto old = Files::ReadText(path, kMaxFileBytes)) {
       try {
-        ParsePreferences(*old);
+        Read(*old, path, false);  // its warnings were given when it was loaded
         readable = true;
       } catch (const PreferencesError&) {
       }

@@ -29,15 +29,20 @@ class PreferenceManager {
   static void SavePreferences(const Preferences& preferences);
   static void SetLanguage(const std::string& language);
 
-  // The file's text for a record, and the record for a text (throws PreferencesError).
+  // The file's text for a record, and the record for a text. Throws PreferencesError for text
+  // that is not an object of the record's members or a member of the wrong type, naming file and
+  // member; a number out of its range loads as the nearest valid value with a warning.
   static std::string ToJsonText(const Preferences& preferences);
-  static Preferences ParsePreferences(std::string_view text);
+  static Preferences ParsePreferences(std::string_view text, const std::string& file = {});
 
   // Language codes the game has resources for.
   static bool IsKnownLanguage(std::string_view code);
 
   // Files larger than this are treated as damaged.
   static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
+ private:
+  static Preferences Read(std::string_view text, const std::string& file, bool warn);
 };
 
 }  // namespace fennow::UI

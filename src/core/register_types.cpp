@@ -6,10 +6,12 @@
 #include "engine/scene/data_reader.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scene_event.h"
+#include "engine/text/text_label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/virtual_joystick.h"
 #include "src/core/achievements.h"
 #include "src/core/minigame_menu.h"
+#include "src/core/notice.h"
 #include "src/core/pause_manager.h"
 #include "src/core/audio_source_handler.h"
 #include "src/core/automation.h"
@@ -211,6 +213,11 @@ void RegisterCoreTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
 
   reg.Type<GameManager>("GameManager");
+  reg.Type<Notice>("Notice")
+      .Field("group", &Notice::group)
+      .Field("text", &Notice::text)
+      .Field("fadeDuration", &Notice::fadeDuration)
+      .Field("showSeconds", &Notice::showSeconds);
   reg.Type<Achievements>("Achievements");
   reg.Type<PauseManager>("PauseManager")
       .Field("inPausableScene", &PauseManager::inPausableScene)

@@ -1,6 +1,7 @@
 #include "src/core/save_file.h"
 
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "src/core/json_list_wrapper.h"
 #include "src/core/json_text.h"
@@ -12,27 +13,17 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json ParseOrThrow(std::string_view text, const char* what) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    throw SaveLoadError(std::string(what) + " is not valid JSON: " + e.what());
-  }
+// The outer record and each list inside it are two brackets deep; anything much deeper is
+// damage, refused before it is parsed.
+constexpr engine::JsonLimits kLimits{1024 * 1024, 16};
+
+// Throws the reader's first error (with a count of the others).
+void ThrowIfErrors(const engine::JsonReader& in) {
+  if (in.HasErrors()) throw SaveLoadError(in.Summary());
 }
 
-bool ReadElement(const Json& j, std::string* out) {
-  if (!j.is_string()) return false;
-  *out = j.get<std::string>();
-  return true;
-}
-bool ReadElement(const Json& j, int* out) { return jsontext::AsInt32(j, out); }
-
-template <typename T>
-const char* ElementKind();
-template <>
-const char* ElementKind<std::string>() { return "a string"; }
-template <>
-const char* ElementKind<int>() { return "a 32-bit whole number"; }
+bool ReadElement(const engine::JsonValue& v, std::string* out) { return v.ReadString(out); }
+bool ReadElement(const engine::JsonValue& v, int* out) { return v.ReadInt32(out); }
 
 void FillTable(const std::vector<std::string>& names, const std::vector<int>& values,
                FlagTable& out, const char* which) {
@@ -64,21 +55,19 @@ std::string JsonListWrapper<T>::ToJson(bool pretty) const {
 }
 
 template <typename T>
-JsonListWrapper<T> JsonListWrapper<T>::FromJson(std::string_view text) {
-  Json j = ParseOrThrow(text, "a list");
-  if (!j.is_object()) throw SaveLoadError(std::string("a list is ") + j.type_name() + ", not an object");
+JsonListWrapper<T> JsonListWrapper<T>::FromJson(std::string_view text, const std::string& where) {
+  engine::JsonReader in(where);
   JsonListWrapper out;
-  auto it = j.find("list");
-  if (it == j.end()) return out;
-  if (!it->is_array()) throw SaveLoadError(std::string("\"list\" is ") + it->type_name() + ", not an array");
-  out.list.reserve(it->size());
-  for (const Json& e : *it) {
-    T v{};
-    if (!ReadElement(e, &v))
-      throw SaveLoadError(std::string("a list entry is not ") + ElementKind<T>() + ": " +
-                          jsontext::Compact(e).substr(0, 64));
-    out.list.push_back(std::move(v));
+  if (in.Parse(text, kLimits)) {
+    const engine::JsonValue list = in.RootObject().Member("list");
+    if (list.IsPresent() && !list.IsArray()) list.TypeError("an array");
+    out.list.reserve(list.Size());
+    list.ForEach([&](const engine::JsonValue& e) {
+      T v{};
+      if (ReadElement(e, &v)) out.list.push_back(std::move(v));
+    });
   }
+  ThrowIfErrors(in);
   return out;
 }
 
@@ -121,15 +110,16 @@ void SaveFile::LoadVals() {
   Flags.Clear();
   Locations.Clear();
   // A list the text did not hold at all reads as empty.
-  auto names = [](const std::string& s) {
-    return s.empty() ? JsonListWrapper<std::string>{} : JsonListWrapper<std::string>::FromJson(s);
+  auto names = [](const std::string& s, const char* where) {
+    return s.empty() ? JsonListWrapper<std::string>{} : JsonListWrapper<std::string>::FromJson(s, where);
   };
-  auto values = [](const std::string& s) {
-    return s.empty() ? JsonListWrapper<int>{} : JsonListWrapper<int>::FromJson(s);
+  auto values = [](const std::string& s, const char* where) {
+    return s.empty() ? JsonListWrapper<int>{} : JsonListWrapper<int>::FromJson(s, where);
   };
-  FillTable(names(flag_keys).list, values(flag_vals).list, Flags, "flag_keys/flag_vals");
-  auto locationValues = values(location_vals);
-  FillTable(names(location_keys).list, locationValues.list, Locations,
+  FillTable(names(flag_keys, "flag_keys").list, values(flag_vals, "flag_vals").list, Flags,
+            "flag_keys/flag_vals");
+  auto locationValues = values(location_vals, "location_vals");
+  FillTable(names(location_keys, "location_keys").list, locationValues.list, Locations,
             "location_keys/location_vals");
   engine::Log::Debug("////// SaveFile, Dictionaries Populated, tempVals: " +
                      ListText(locationValues.list));
@@ -149,20 +139,16 @@ std::string SaveFile::ToJson() const {
   return jsontext::Pretty(j);
 }
 
-SaveFile SaveFile::FromJson(std::string_view text) {
-  Json j = ParseOrThrow(text, "the save file");
-  if (!j.is_object())
-    throw SaveLoadError(std::string("the save file holds ") + j.type_name() + ", not an object");
+SaveFile SaveFile::FromJson(std::string_view text, const std::string& file) {
+  engine::JsonReader in(file);
   SaveFile out;
+  if (!in.Parse(text, kLimits)) ThrowIfErrors(in);
+  const engine::JsonValue root = in.RootObject();
   auto readString = [&](const char* key, std::string& field) -> bool {
-    auto it = j.find(key);
-    if (it == j.end()) return false;
+    const engine::JsonValue v = root.Member(key);
+    if (!v.IsPresent() || !v.ReadString(&field)) return false;
     // An empty list member written by hand as "" is a damaged file, not an empty list.
-    if (!it->is_string())
-      throw SaveLoadError(std::string("\"") + key + "\" is " + it->type_name() + ", not a string");
-    field = it->get<std::string>();
-    if (field.empty() && std::string_view(key) != "LastScene")
-      throw SaveLoadError(std::string("\"") + key + "\" is an empty string");
+    if (field.empty() && std::string_view(key) != "LastScene") v.Error("an empty string is not a list");
     return true;
   };
   readString("flag_keys", out.flag_keys);
@@ -171,24 +157,22 @@ SaveFile SaveFile::FromJson(std::string_view text) {
   readString("location_vals", out.location_vals);
   out.hasLastScene = readString("LastScene", out.LastScene);
 
-  if (auto it = j.find("LastPosition"); it != j.end()) {
-    if (!it->is_array())
-      throw SaveLoadError(std::string("\"LastPosition\" is ") + it->type_name() + ", not an array");
-    if (it->size() < 2) throw SaveLoadError("\"LastPosition\" has fewer than two entries");
-    for (const Json& e : *it) {
-      float f = 0;
-      if (!jsontext::AsFloat(e, &f))
-        throw SaveLoadError("\"LastPosition\" holds something that is not a finite number");
-      out.LastPosition.push_back(f);
+  if (const engine::JsonValue pos = root.Member("LastPosition"); pos.IsPresent()) {
+    if (!pos.IsArray()) {
+      pos.TypeError("an array");
+    } else if (pos.Size() < 2) {
+      pos.Error("has fewer than two entries");
+    } else {
+      pos.ForEach([&](const engine::JsonValue& e) {
+        float f = 0;
+        if (e.ReadFloat(&f)) out.LastPosition.push_back(f);
+      });
+      out.hasLastPosition = true;
     }
-    out.hasLastPosition = true;
   }
-  if (auto it = j.find("LastFlipped"); it != j.end()) {
-    if (!it->is_boolean())
-      throw SaveLoadError(std::string("\"LastFlipped\" is ") + it->type_name() + ", not a boolean");
-    out.LastFlipped = it->get<bool>();
-    out.hasLastFlipped = true;
-  }
+  if (const engine::JsonValue flipped = root.Member("LastFlipped"); flipped.IsPresent())
+    out.hasLastFlipped = flipped.ReadBool(&out.LastFlipped);
+  ThrowIfErrors(in);
   return out;
 }
 

@@ -41,8 +41,9 @@ class SaveFile {
   // The whole file text (pretty), without the two tables.
   std::string ToJson() const;
   // Reads the file text into the string members. Throws SaveLoadError for text that is not a
-  // JSON object or a member of the wrong type. Unknown members are ignored.
-  static SaveFile FromJson(std::string_view text);
+  // JSON object or a member of the wrong type, naming the member ("LastPosition[1]: expected a
+  // number, got a string"), after file when one is given. Unknown members are ignored.
+  static SaveFile FromJson(std::string_view text, const std::string& file = {});
 
   // A one-line summary for the log.
   std::string ToString() const;

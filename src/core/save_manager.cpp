@@ -7,6 +7,7 @@
 #include "engine/object/game_object.h"
 #include "src/core/copy_aside.h"
 #include "src/core/global_flags.h"
+#include "src/core/notice.h"
 #include "src/core/preference_manager.h"
 #include "src/core/save_file.h"
 #include "src/core/settings.h"
@@ -61,7 +62,7 @@ void SaveManager::SetFlag(const std::string& flag, int value, bool safe) {
   }
   if (!flags.Assign(flag, value)) locations.Assign(flag, value);
   OnFlagChange.Raise(flag);
-  SaveGame();
+  SaveAfterChange();
 }
 
 void SaveManager::SetLastScene(const std::string& sceneName, engine::Vec3 position, bool flipped) {
@@ -70,7 +71,25 @@ void SaveManager::SetLastScene(const std::string& sceneName, engine::Vec3 positi
   lastPosition[0] = position.x;
   lastPosition[1] = position.y;
   lastFlipped = flipped;
-  SaveGame();
+  SaveAfterChange();
+}
+
+bool SaveManager::SaveAfterChange() {
+  try {
+    SaveGame();
+  } catch (const SaveWriteError&) {
+    // SaveGame has logged the reason.
+    if (!writeFailing_) {
+      writeFailing_ = true;
+      Notice::ShowLine("save_failed");
+    }
+    return false;
+  }
+  if (writeFailing_) {
+    writeFailing_ = false;
+    Log::Info("[SaveManager] Saving works again; the game data on disk is up to date.");
+  }
+  return true;
 }
 
 int SaveManager::GetTeaUnlocked() const {
@@ -88,8 +107,8 @@ void SaveManager::SaveGame() {
     // The file on disk could not be loaded: it may be the player's only copy of their game.
     std::string copy = CopyAside(path);
     if (copy.empty()) {
-      std::string why = "[SaveManager] The save file at " + path +
-                        " could not be loaded and could not be copied aside; not overwriting it.";
+      std::string why = "[SaveManager] Could not save game data to " + path +
+                        ": the file there could not be loaded and could not be copied aside, so it is kept as it is.";
       Log::Error(why);
       throw SaveWriteError(why);
     }
@@ -114,7 +133,7 @@ void SaveManager::LoadGame() {
   if (!Files::Exists(path)) {
     Log::Info("[SaveManager] Game data does not exist. Creating new file...");
     ApplyPreferences();
-    SaveGame();
+    SaveAfterChange();
     return;
   }
   Log::Info("[SaveManager] Game data exists at " + path + ". Loading...");
@@ -161,7 +180,16 @@ void SaveManager::LoadFlags(const FlagTable& loaded, FlagTable& target) {
 
 void SaveManager::ApplyPreferences() {
   Settings* settings = gameObject() ? gameObject()->GetComponent<Settings>() : nullptr;
-  UI::Preferences preferences = UI::PreferenceManager::LoadPreferences();
+  UI::Preferences preferences;
+  const bool existed = Files::Exists(UI::PreferenceManager::FilePath());
+  try {
+    preferences = UI::PreferenceManager::LoadPreferences();
+  } catch (const UI::PreferencesError&) {
+    // A damaged file is the caller's error; a new file that cannot be written still leaves the
+    // defaults to play with.
+    if (existed) throw;
+    Log::Warning("[SaveManager] The preferences file could not be created; playing with the default options.");
+  }
   if (settings) settings->SetValuesFromPreferences(preferences);
 }
 

@@ -52,6 +52,12 @@ class SaveManager : public engine::Component {
 
   // Writes the file. Throws SaveWriteError when it cannot; the old file is then untouched.
   void SaveGame();
+  // SaveGame for a change of the game's state: a failure does not reach the caller. The new
+  // values stay in memory, the last good file stays on disk, the reason is logged, the player
+  // is told once (until a save works again), and the next change tries again.
+  bool SaveAfterChange();
+  // True while the latest save attempt failed.
+  bool WriteFailing() const { return writeFailing_; }
   // Reads the file, or creates it from the schema when there is none, then applies the
   // preferences to the Settings on this object. Throws SaveLoadError for a file that cannot be
   // read, parsed or paired up: the schema defaults stay in memory, the preferences are not
@@ -61,7 +67,8 @@ class SaveManager : public engine::Component {
   bool FlagExists(const std::string& flag) const;
   // Throws std::out_of_range for a name in neither table.
   int GetFlag(const std::string& flag) const;
-  // The value is stored and the event raised even when it equals the old value.
+  // The value is stored and the event raised even when it equals the old value. A save that
+  // cannot be written does not stop the caller (SaveAfterChange).
   void SetFlag(const std::string& flag, int value, bool safe = true);
   void SetLastScene(const std::string& sceneName, engine::Vec3 position, bool flipped);
   // How many tea flags are exactly 1.
@@ -78,6 +85,7 @@ class SaveManager : public engine::Component {
   void ApplyPreferences();
 
   bool loadFailed_ = false;
+  bool writeFailing_ = false;
 };
 
 }  // namespace fennow::GameManagement::SaveSystem

@@ -18,6 +18,7 @@
 #include "src/core/random_audio_queue.h"
 #include "src/core/settings.h"
 #include "src/ui/i_shortcut_tween.h"
+#include "src/ui/vertical_fade_in_tween.h"
 
 namespace fennow::Dialogue {
 namespace {
@@ -28,6 +29,8 @@ constexpr engine::Color kPromptLit{1, 1, 1, 1};
 constexpr float kBubbleCorner = 32;
 // The tail art points down-left: its tip is this fraction of its width left of its middle.
 constexpr float kTailTip = 0.3f;
+// The least room between a bubble and the edge of the screen, in world units at zoom 1.
+constexpr float kScreenMargin = 12;
 
 GameManagement::Settings* CurrentSettings() {
   GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
@@ -147,7 +150,7 @@ engine::TweenHandle DialogueBubble::BeginDialogue(const std::string& dialogue, f
   currentPrintDelay = printDelay;
   silentCharacters = printDelay > 0 ? static_cast<int>(targetPause / printDelay) : 0;
   currentLine_ = dialogue;
-  fitToText(dialogue);
+  fitToText(dialogue, true);
   typingRoutine_ = StartRoutine(startTyping(dialogue, printDelay));
 
   engine::TweenHandle fade;
@@ -230,7 +233,7 @@ void DialogueBubble::onCharacterPrinted() {
   }
 }
 
-void DialogueBubble::fitToText(const std::string& line) {
+void DialogueBubble::fitToText(const std::string& line, bool beforeRise) {
   engine::TextLabel* label = text.Get();
   if (!label) return;
   std::string shown = std::move(label->text);
@@ -256,7 +259,41 @@ void DialogueBubble::fitToText(const std::string& line) {
   }
   if (engine::Image* prompt = advancePrompt.Get())
     prompt->transform()->SetLocalPosition({w / 2 - 26, -h / 2 + 22, 0});
+  keepOnScreen(beforeRise);
   placeTail();
+}
+
+void DialogueBubble::keepOnScreen(bool beforeRise) {
+  const engine::Camera* cam = engine::Camera::main();
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (!cam || !rect) return;
+  // The bubble's extent around its position, in its own units: the name box above, the tail below.
+  float top = rect->size.y / 2, bottom = -rect->size.y / 2;
+  const float half = rect->size.x / 2;
+  if (engine::Image* box = nameBox.Get(); box && box->gameObject()->activeSelf())
+    if (auto* r = box->gameObject()->GetComponent<engine::RectTransform>())
+      top = std::max(top, box->transform()->localPosition().y + r->size.y / 2);
+  if (engine::Image* t = tail.Get())
+    if (auto* r = t->gameObject()->GetComponent<engine::RectTransform>()) bottom -= r->size.y;
+  const engine::Vec3 scale = transform()->lossyScale();
+  // A bubble about to appear still rises by its tween's height.
+  auto* rise = dynamic_cast<Tools::Tweens::VerticalFadeInTween*>(bubbleTween);
+  const float lift = beforeRise && rise ? rise->tweenDY : 0;
+  const engine::Rect view = cam->VisibleWorldRect();
+  const float margin = kScreenMargin * cam->orthographicSize / 360.0f;
+  const engine::Vec3 p = transform()->position();
+  auto shift = [margin](float low, float high, float min, float max) {
+    if (high - low > max - min - 2 * margin) return (min + max) / 2 - (low + high) / 2;  // too big: centre it
+    if (low < min + margin) return min + margin - low;
+    if (high > max - margin) return max - margin - high;
+    return 0.0f;
+  };
+  const float dx = shift(p.x - half * scale.x, p.x + half * scale.x, view.x, view.x + view.width);
+  const float dy = shift(p.y + lift + bottom * scale.y, p.y + lift + top * scale.y, view.y, view.y + view.height);
+  if (dx == 0 && dy == 0) return;
+  transform()->SetPosition({p.x + dx, p.y + dy, p.z});
+  // A bubble already up keeps its way back down the same length.
+  if (rise && !beforeRise) rise->startY += dy;
 }
 
 void DialogueBubble::placeTail() {

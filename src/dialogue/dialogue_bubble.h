@@ -80,7 +80,10 @@ class DialogueBubble : public engine::Component {
   void showPrompt(bool lit);
   void updateNameBox();
   void onCharacterPrinted();
-  void fitToText(const std::string& line);
+  // Sizes the bubble to its line; beforeRise: it has yet to rise into place.
+  void fitToText(const std::string& line, bool beforeRise = false);
+  // Moves the bubble (name box and tail included) inside the main camera's view.
+  void keepOnScreen(bool beforeRise);
   void placeTail();
 
   engine::Ref<engine::Image> bubble;

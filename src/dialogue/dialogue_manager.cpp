@@ -227,6 +227,9 @@ void DialogueManager::executeSentence() {
   } else if (type == SentenceType::FennowEvent) {
     if (content == "book") {
       if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("book");
+      // The same trigger opens and closes the book pose; what a conversation leaves open is
+      // closed when it ends.
+      heroReading_ = !heroReading_;
       advance();
     }
   } else if (type == SentenceType::SFX) {
@@ -267,6 +270,8 @@ engine::Routine DialogueManager::finishDialogue(std::uint64_t generation) {
     if (!player->IsInMultiTargetDialogue && hadSpeaker)
       if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("idle");
   }
+  if (std::exchange(heroReading_, false))
+    if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("book");
   if (auto* local = GameManagement::LocalManager::LocalManager::Instance())
     if (local->InteractionManager) local->InteractionManager->FinishedInteraction();
 }

@@ -104,6 +104,8 @@ class DialogueManager : public engine::Component {
   std::string currentName_;
   bool open_ = false;
   bool finishing_ = false;
+  // A "fennow book" sentence has put the hero in his reading pose and none has ended it yet.
+  bool heroReading_ = false;
   std::uint64_t generation_ = 0;
 };
 

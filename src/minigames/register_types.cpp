@@ -38,6 +38,8 @@ void NameMinigameLayers() {
 }
 }  // namespace
 
+void RegisterMarketMinigameTypes();  // register_market_minigames.cpp
+
 void RegisterMinigameTypes() {
   using namespace Minigames;
   using namespace Minigames::Gears;
@@ -95,6 +97,7 @@ void RegisterMinigameTypes() {
       .Field("onGoingHintTimer", &GearsMinigameManager::onGoingHintTimer)
       .Field("buttonsFadeTime", &GearsMinigameManager::buttonsFadeTime)
       .Field("minigameCompleteFanfare", &GearsMinigameManager::minigameCompleteFanfare)
+      .Field("turningSpeed", &GearsMinigameManager::turningSpeed)
       .Method("TriggerHint", &GearsMinigameManager::TriggerHint)
       .Method("EndMinigame", &GearsMinigameManager::EndMinigame);
   reg.Type<GearBehaviour>("GearBehaviour")
@@ -108,6 +111,7 @@ void RegisterMinigameTypes() {
       .Field("space", &GearHint::space)
       .Field("playSoundOnFade", &GearHint::playSoundOnFade);
   reg.Type<GearsCursorBehaviour>("GearsCursorBehaviour").Field("minigameManager", &GearsCursorBehaviour::minigameManager);
+  RegisterMarketMinigameTypes();
 }
 
 }  // namespace fennow

@@ -3,6 +3,7 @@
 #include "src/presentation/art_sheet.h"
 #include "src/presentation/background/constant_scroll.h"
 #include "src/presentation/background/destroy_self.h"
+#include "src/presentation/background/looping_fall.h"
 #include "src/presentation/background/old_bg_object_animator.h"
 #include "src/presentation/background/parallax.h"
 #include "src/presentation/background/simple_bg_object_animator.h"
@@ -37,6 +38,11 @@ void RegisterPresentationTypes() {
         .Field("maximumWaitTime", &OldBGObjectAnimator::maximumWaitTime)
         .Field("AnimationStarted", &OldBGObjectAnimator::AnimationStarted);
     reg.Type<ConstantScroll>("ConstantScroll").Field("movementVector", &ConstantScroll::movementVector);
+    reg.Type<LoopingFall>("LoopingFall")
+        .Field("bottomY", &LoopingFall::bottomY)
+        .Field("topY", &LoopingFall::topY)
+        .Field("leftBound", &LoopingFall::leftBound)
+        .Field("rightBound", &LoopingFall::rightBound);
     reg.Type<DestroySelf>("DestroySelf").Method("DestroyThisObject", &DestroySelf::DestroyThisObject);
   }
 }

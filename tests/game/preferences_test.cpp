@@ -109,10 +109,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadPref{"VolumeAString", R"({"MusicVolume": "loud"})"},
                       BadPref{"FlagANumber", R"({"Fullscreen": 1})"},
                       BadPref{"WidthAFraction", R"({"ResolutionWidth": 19.5})"},
-                      BadPref{"WidthTooLarge", R"({"ResolutionWidth": 99999999999})"},
                       BadPref{"InvalidUtf8", "{\"Language\": \"f\xc3\x28\"}"},
                       BadPref{"MegabytesLong", "{\"Language\": \"" + std::string(2 << 20, 'x') + "\"}"}),
     [](const ::testing::TestParamInfo<BadPref>& info) { return std::string(info.param.name); });
+
+// A value out of its range is not damage: the nearest valid value, a warning naming the file and
+// the member, and the file loads.
+TEST_F(PreferencesTest, ValuesOutOfRangeLoadAsTheNearestValidValueWithAWarning) {
+  struct Case {
+    const char* text;
+    const char* member;
+    float Preferences::*number;
+    int Preferences::*whole;
+    double want;
+  };
+  const Case cases[] = {
+      {R"({"MovementSensitivity": 1})", "MovementSensitivity", &Preferences::MovementSensitivity, nullptr, 0.9},
+      {R"({"MovementSensitivity": 1e999})", "MovementSensitivity", &Preferences::MovementSensitivity, nullptr, 0.9},
+      {R"({"MovementSensitivity": -0.5})", "MovementSensitivity", &Preferences::MovementSensitivity, nullptr, 0},
+      {R"({"MusicVolume": 7})", "MusicVolume", &Preferences::MusicVolume, nullptr, 1},
+      {R"({"MusicVolume": -1e999})", "MusicVolume", &Preferences::MusicVolume, nullptr, 0},
+      {R"({"AmbientVolume": 1e39})", "AmbientVolume", &Preferences::AmbientVolume, nullptr, 1},
+      {R"({"ResolutionWidth": 99999999999})", "ResolutionWidth", nullptr, &Preferences::ResolutionWidth, 16384},
+      {R"({"ResolutionHeight": -720})", "ResolutionHeight", nullptr, &Preferences::ResolutionHeight, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteFile(Path(), c.text);
+    log_.Clear();
+    Preferences p = PreferenceManager::LoadPreferences();
+    if (c.number) {
+      EXPECT_FLOAT_EQ(p.*c.number, static_cast<float>(c.want));
+    } else {
+      EXPECT_EQ(p.*c.whole, static_cast<int>(c.want));
+    }
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, Path() + ": " + c.member + ": out of range"));
+    EXPECT_EQ(ReadFile(Path()), c.text) << "loading never rewrites the file";
+  }
+  // In range: no warning; the dead zone at its largest still leaves the stick some travel.
+  WriteFile(Path(), R"({"MovementSensitivity": 0.9, "MusicVolume": 0})");
+  log_.Clear();
+  EXPECT_FLOAT_EQ(PreferenceManager::LoadPreferences().MovementSensitivity, 0.9f);
+  EXPECT_FALSE(log_.Contains("out of range"));
+}
 
 TEST_F(PreferencesTest, SettingsTakeEverythingButResolutionAndFullscreen) {
   auto* settings = engine::GameObject::Create("S")->AddComponent<fennow::GameManagement::Settings>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "src/core/notice.h"
 #include "src/core/preference_manager.h"
 #include "src/core/save_file.h"
 #include "src/core/save_manager.h"
@@ -18,7 +19,6 @@ namespace {
 using fennow::GameManagement::Settings;
 using fennow::GameManagement::SaveSystem::SaveFile;
 using fennow::GameManagement::SaveSystem::SaveLoadError;
-using fennow::GameManagement::SaveSystem::SaveWriteError;
 
 class SaveManagerTest : public GameTest {
  protected:
@@ -261,17 +261,41 @@ TEST_F(SaveManagerTest, LoadingAppliesThePreferencesToTheSettingsOnTheSameObject
   EXPECT_FLOAT_EQ(settings->DefaultCharacterDelay(), 0.01f);  // from the scene only
 }
 
-TEST_F(SaveManagerTest, AWriteFailureReachesTheCallerAfterTheValueAndEventChanged) {
+TEST_F(SaveManagerTest, AWriteFailureKeepsThePlayerGoingAndTriesAgainAtTheNextChange) {
   SaveManager* save = MakeSaveManager();
-  // A folder where the file should be: the rename over it fails.
-  std::filesystem::create_directories(SavePath());
+  save->SetFlag("hasBook", 0, true);
+  const std::string lastGood = ReadFile(SavePath());
+  log_.Clear();
+  const std::string told = "[Notice] " + fennow::GameManagement::Notice::Line("save_failed");
+  // A folder where the file should be: the rename over it fails; it is never replaced.
+  std::filesystem::remove(SavePath());
+  std::filesystem::create_directories(SavePath() + "/inside");
   int events = 0;
   save->OnFlagChange.Subscribe([&](const std::string&) { ++events; });
-  EXPECT_THROW(save->SetFlag("hasBook", 1, true), SaveWriteError);
+  EXPECT_NO_THROW(save->SetFlag("hasBook", 1, true));
+  EXPECT_NO_THROW(save->SetLastScene("Field", {1, 2, 0}, false));
   EXPECT_EQ(save->GetFlag("hasBook"), 1);
   EXPECT_EQ(events, 1);
+  EXPECT_TRUE(save->WriteFailing());
+  EXPECT_TRUE(std::filesystem::is_directory(SavePath() + "/inside"));
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "[SaveManager] Could not save game data"));
   EXPECT_FALSE(log_.Contains("[SaveManager] Game data saved to "));
+  // The player hears about it once, not at every change.
+  EXPECT_EQ(log_.Count(told), 1);
+  // The way is clear again: the next change writes everything held in memory.
+  std::filesystem::remove_all(SavePath());
+  save->SetFlag("honey", 1, true);
+  EXPECT_FALSE(save->WriteFailing());
+  SaveFile back = SaveFile::FromJson(ReadFile(SavePath()));
+  back.LoadVals();
+  EXPECT_EQ(back.Flags.Find("hasBook") ? *back.Flags.Find("hasBook") : -1, 1);
+  EXPECT_EQ(back.LastScene, "Field");
+  EXPECT_NE(ReadFile(SavePath()), lastGood);
+  // A second failure later is told again.
+  std::filesystem::remove(SavePath());
+  std::filesystem::create_directories(SavePath());
+  save->SetFlag("honey", 0, true);
+  EXPECT_EQ(log_.Count(told), 2);
 }
 
 // ---- damaged save files ----

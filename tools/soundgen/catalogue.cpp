@@ -117,6 +117,22 @@ Buffer Thud(double f) {
   return b;
 }
 
+// A mended gear train turning: wooden teeth ticking over a soft hum, slowing a little at the end.
+Buffer GearsTurning() {
+  Noise rng(Seed("gears_turning"));
+  Buffer b(3.2);
+  double t = 0.05;
+  for (int k = 0; t < 3.0; ++k) {
+    const double pitch = k % 2 ? 1.0 : 1.25;
+    AddTone(b, t, {Wave::Triangle, 900 * pitch, 600 * pitch, 0.001, 0.015, 0.04, 0.35f});
+    AddNoise(b, t, {2400, 1600, 1.2, true, 0.001, 0.01, 0.03, 0.25f}, rng);
+    t += 0.085 + 0.03 * (t / 3.0);
+  }
+  AddTone(b, 0, {Wave::Sine, 110, 98, 0.3, 0.6, 3.2, 0.18f});
+  Normalize(b, 0.7f);
+  return b;
+}
+
 Buffer Crowd() {
   Noise rng(Seed("crowd"));
   Buffer b(1.6);
@@ -339,6 +355,7 @@ std::vector<Recipe> Catalogue() {
   // Fanfares.
   add("fanfare", [] { return Fanfare({67, 72, 76, 79, 76, 79, 84}, 0.13, 72); });
   add("minigame_completed", [] { return Fanfare({60, 64, 67, 72, 67, 72}, 0.14, 60); });
+  add("gears_turning", [] { return GearsTurning(); });
   add("puzzle_complete", [] { return Fanfare({72, 74, 76, 79, 84}, 0.1, 72); });
 
   // Music loops (16 bars would be long; 8 bars at these tempos is 14 to 21 seconds).

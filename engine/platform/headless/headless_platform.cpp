@@ -27,11 +27,7 @@ bool HeadlessPlatform::SaveScreenshot(const std::string& path, std::string* erro
     if (error) *error = SDL_GetError();
     return false;
   }
-  if (IMG_SavePNG(s, path.c_str()) != 0) {
-    if (error) *error = IMG_GetError();
-    return false;
-  }
-  return true;
+  return SavePngAtomic(s, path, error);
 }
 
 void HeadlessPlatform::Close() {

@@ -68,8 +68,24 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
     return false;
   }
   IMG_Init(IMG_INIT_PNG);
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, SDL_WINDOW_RESIZABLE);
+  windowStateFile_ = options.windowStateFile;
+  WindowState state;
+  state.width = options.width;
+  state.height = options.height;
+  if (!windowStateFile_.empty()) state = WindowState::Load(windowStateFile_).value_or(state);
+  // A window remembered from a larger screen still fits this one.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    state.width = std::min(state.width, std::max(usable.w, WindowState::kMinWidth));
+    state.height = std::min(state.height, std::max(usable.h, WindowState::kMinHeight));
+  }
+  windowedWidth_ = state.width;
+  windowedHeight_ = state.height;
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (state.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  if (state.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state.width,
+                             state.height, flags);
   if (!window_) {
     if (error) *error = SDL_GetError();
     return false;
@@ -129,12 +145,85 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
 void SdlPlatform::Poll() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    TrackWindow(e);
+    if (HandleWindowKeys(e)) continue;
     InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
       forceRedraw_ = true;
   }
+}
+
+bool SdlPlatform::HandleWindowKeys(const SDL_Event& e) {
+  if (e.type == SDL_KEYUP) {
+    auto it = std::find(swallowedKeys_.begin(), swallowedKeys_.end(), e.key.keysym.sym);
+    if (it == swallowedKeys_.end()) return false;
+    swallowedKeys_.erase(it);
+    return true;
+  }
+  if (e.type != SDL_KEYDOWN) return false;
+  const SDL_Keycode key = e.key.keysym.sym;
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key != SDLK_F11 && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
+  if (!e.key.repeat) {
+    swallowedKeys_.push_back(key);
+    SetFullscreen(!fullscreen());
+  }
+  return true;
+}
+
+void SdlPlatform::TrackWindow(const SDL_Event& e) {
+  if (e.type != SDL_WINDOWEVENT || !window_ || e.window.windowID != SDL_GetWindowID(window_)) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      !(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
+    windowedWidth_ = e.window.data1;
+    windowedHeight_ = e.window.data2;
+  }
+}
+
+bool SdlPlatform::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+  if (!window_ || on == fullscreen()) return;
+  if (on) {
+    // Leaving full screen comes back to this size.
+    WindowState now = windowState();
+    windowedWidth_ = now.width;
+    windowedHeight_ = now.height;
+  }
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("[Platform] cannot ") + (on ? "enter" : "leave") + " full screen: " + SDL_GetError());
+    return;
+  }
+  if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  forceRedraw_ = true;
+  Log::Info(std::string("[Platform] full screen ") + (on ? "on" : "off"));
+  SaveWindowState();
+}
+
+WindowState SdlPlatform::windowState() const {
+  WindowState s;
+  s.width = windowedWidth_;
+  s.height = windowedHeight_;
+  if (!window_) return s;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  s.fullscreen = flags & SDL_WINDOW_FULLSCREEN;
+  s.maximized = flags & SDL_WINDOW_MAXIMIZED;
+  if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+  s.width = std::clamp(s.width, WindowState::kMinWidth, WindowState::kMaxSide);
+  s.height = std::clamp(s.height, WindowState::kMinHeight, WindowState::kMaxSide);
+  return s;
+}
+
+void SdlPlatform::SaveWindowState() const {
+  if (windowStateFile_.empty() || !window_) return;
+  std::string why;
+  if (!windowState().Save(windowStateFile_, &why)) Log::Warning("[Platform] cannot keep the window's size: " + why);
 }
 
 void SdlPlatform::Render() {
@@ -207,13 +296,13 @@ bool SdlPlatform::SaveScreenshot(const std::string& path, std::string* error) {
     if (error) *error = SDL_GetError();
     return false;
   }
-  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok && error) *error = IMG_GetError();
+  bool ok = SavePngAtomic(s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }
 
 void SdlPlatform::Close() {
+  SaveWindowState();
   if (Engine* e = Engine::TryGet()) {
     if (pollHook_) e->RemoveHook(pollHook_);
     if (renderHook_) e->RemoveHook(renderHook_);

@@ -8,15 +8,22 @@
 // would look exactly like the last one (same Graphics::FrameSignature) is not drawn again; window
 // events force a redraw. FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every
 // five seconds.
+//
+// F11 and Alt+Enter switch between the window and the full screen (the desktop's resolution);
+// those keys never reach the game. With PlatformOptions::windowStateFile the window opens at
+// the size, maximised and full-screen state it had when it last closed (window_state.h).
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/window_state.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -32,8 +39,18 @@ class SdlPlatform : public Platform {
   // True when the GL strings name a software rasteriser.
   static bool IsSoftwareGl(const std::string& renderer, const std::string& vendor);
 
+  SDL_Window* window() const { return window_; }
+  bool fullscreen() const;
+  void SetFullscreen(bool on);
+  // The size, maximised and full-screen state as the window file would keep them now.
+  WindowState windowState() const;
+
  private:
   void Poll();
+  // F11 and Alt+Enter: true when the event was the platform's own and the game must not see it.
+  bool HandleWindowKeys(const SDL_Event& e);
+  void TrackWindow(const SDL_Event& e);
+  void SaveWindowState() const;
   void Render();
   void Pace();
   void ReportFrames();
@@ -51,6 +68,9 @@ class SdlPlatform : public Platform {
   std::uint64_t statsSince_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
+  std::string windowStateFile_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size as a plain window
+  std::vector<int> swallowedKeys_;              // keys down for a window shortcut, until they come up
 };
 
 }  // namespace engine

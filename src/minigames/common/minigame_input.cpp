@@ -6,31 +6,31 @@
 
 namespace fennow::Minigames::MinigameInput {
 
-namespace {
 using GameManagement::InputManager;
-InputManager* Input() {
+
+InputManager* Service() {
   GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
   return gm ? gm->InputManager : nullptr;
 }
-}  // namespace
+
 
 bool ConfirmDown() {
-  InputManager* input = Input();
+  InputManager* input = Service();
   return input && input->GetButtonDown(GameManagement::InputAction::Confirm);
 }
 
 bool ConfirmUp() {
-  InputManager* input = Input();
+  InputManager* input = Service();
   return input && input->GetButtonUp(GameManagement::InputAction::Confirm);
 }
 
 bool PointerDown() {
-  InputManager* input = Input();
+  InputManager* input = Service();
   return input && input->mouseButtonDown(GameManagement::MouseButtons::left);
 }
 
 bool PointerUp() {
-  InputManager* input = Input();
+  InputManager* input = Service();
   return input && input->mouseButtonUp(GameManagement::MouseButtons::left);
 }
 
@@ -48,7 +48,7 @@ engine::Vec2 PointerScreenPosition() {
 }
 
 float AxisRaw(const std::string& axis) {
-  InputManager* input = Input();
+  InputManager* input = Service();
   if (!input) return 0;
   try {
     return input->GetAxisRaw(axis);
@@ -58,7 +58,7 @@ float AxisRaw(const std::string& axis) {
 }
 
 bool Steering() {
-  InputManager* input = Input();
+  InputManager* input = Service();
   if (!input) return false;
   GameManagement::InputMode mode = input->CurrentInputMode();
   return mode == GameManagement::InputMode::Keyboard || mode == GameManagement::InputMode::Gamepad;

@@ -7,7 +7,14 @@
 
 #include "engine/core/math.h"
 
+namespace fennow::GameManagement {
+class InputManager;
+}
+
 namespace fennow::Minigames::MinigameInput {
+
+// The game's input service, or null without a game manager.
+GameManagement::InputManager* Service();
 
 bool ConfirmDown();
 bool ConfirmUp();

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -129,18 +130,9 @@ std::vector<GearBehaviour*> GearsMinigameManager::IsCollidingWith(GearBehaviour*
 bool GearsMinigameManager::BoardSolved() const {
   for (GearBehaviour* gear : gears_)
     if (!gear->spaceOccupied()) return false;
-  for (GearBehaviour* gear : gears_) {
-    bool meshes = false;
-    for (GearBehaviour* other : gears_) {
-      if (other == gear || other->gearType != gear->gearType) continue;
-      float d = Distance(gear->spaceOccupied()->transform(), other->spaceOccupied()->transform());
-      if (d - (gear->colliderRadius + other->colliderRadius) < maxMarginBetweenGears) {
-        meshes = true;
-        break;
-      }
-    }
-    if (!meshes) return false;
-  }
+  for (GearBehaviour* gear : gears_)
+    if (std::none_of(gears_.begin(), gears_.end(), [&](const GearBehaviour* other) { return Meshes(gear, other); }))
+      return false;
   return !gears_.empty();
 }
 
@@ -165,8 +157,53 @@ void GearsMinigameManager::EndMinigame(bool minigameCompleted) {
   StartRoutine(EndSequence(minigameCompleted));
 }
 
+bool GearsMinigameManager::Meshes(const GearBehaviour* a, const GearBehaviour* b) const {
+  if (a == b || a->gearType != b->gearType || !a->spaceOccupied() || !b->spaceOccupied()) return false;
+  const float d = Distance(a->spaceOccupied()->transform(), b->spaceOccupied()->transform());
+  return d - (a->colliderRadius + b->colliderRadius) < maxMarginBetweenGears;
+}
+
+void GearsMinigameManager::StartTurning() {
+  // Each train of meshing gears: the first turns clockwise, its neighbours the other way.
+  turningRates_.assign(gears_.size(), 0);
+  std::vector<int> side(gears_.size(), 0);
+  for (std::size_t first = 0; first < gears_.size(); ++first) {
+    if (side[first] != 0 || !gears_[first]->spaceOccupied()) continue;
+    side[first] = -1;
+    std::vector<std::size_t> open{first};
+    while (!open.empty()) {
+      const std::size_t g = open.back();
+      open.pop_back();
+      for (std::size_t o = 0; o < gears_.size(); ++o)
+        if (side[o] == 0 && Meshes(gears_[g], gears_[o])) {
+          side[o] = -side[g];
+          open.push_back(o);
+        }
+    }
+  }
+  for (std::size_t i = 0; i < gears_.size(); ++i) {
+    const float radius = gears_[i]->colliderRadius > 0 ? gears_[i]->colliderRadius : 100;
+    turningRates_[i] = static_cast<float>(side[i]) * turningSpeed * 100 / radius;
+  }
+  MinigameWorld::PlaySound(gameObject(), "gears_turning");
+}
+
+void GearsMinigameManager::Update() {
+  const float dt = engine::Time::DeltaTime();
+  for (std::size_t i = 0; i < turningRates_.size() && i < gears_.size(); ++i) {
+    if (turningRates_[i] == 0 || gears_[i]->IsDestroyed()) continue;
+    engine::Transform* t = gears_[i]->transform();
+    t->SetLocalRotation(t->localRotation() + turningRates_[i] * dt);
+  }
+}
+
 engine::Routine GearsMinigameManager::EndSequence(bool completed) {
-  if (completed) co_await CelebrateCompletion(minigameCompleteFanfare.Get());
+  if (completed) {
+    // The last gear settles on its point (0.2 s), then the whole train turns under the fanfare.
+    co_await engine::WaitForSeconds(0.25f);
+    StartTurning();
+    co_await CelebrateCompletion(minigameCompleteFanfare.Get());
+  }
   ReturnToWorld({flagName, completed ? completedFlagValue : exitFlagValue, targetScene, targetPosition, beginFlipped});
 }
 

@@ -43,11 +43,15 @@ class GearsMinigameManager : public engine::Component {
   float onGoingHintTimer = 90;
   float buttonsFadeTime = 1;
   engine::Ref<engine::AudioSource> minigameCompleteFanfare;
+  // A solved board turns: a gear of radius 100 at this many degrees a second, smaller ones
+  // faster, each turning against the gears it meshes with.
+  float turningSpeed = 60;
 
   bool minigameEnded = false;
   bool MinigameEnded() const { return minigameEnded; }
 
   void Start() override;
+  void Update() override;
 
   void TriggerHint();
   void EndMinigame(bool minigameCompleted);
@@ -58,8 +62,13 @@ class GearsMinigameManager : public engine::Component {
   void ClearAllInvalids();
   // Every gear mounted, and each one meshing with a gear of its kind.
   bool BoardSolved() const;
+  // Two mounted gears of one kind whose points lie close enough for their teeth to meet.
+  bool Meshes(const GearBehaviour* a, const GearBehaviour* b) const;
 
   const std::vector<GearBehaviour*>& Gears() const { return gears_; }
+  // Degrees a second each gear turns once the board is solved (counter-clockwise positive);
+  // empty while it stands still.
+  const std::vector<float>& TurningRates() const { return turningRates_; }
 
  private:
   engine::Routine ShowExplanation();
@@ -67,11 +76,15 @@ class GearsMinigameManager : public engine::Component {
   engine::Routine EndSequence(bool completed);
   void RestartHintTimer(float time, bool first);
   void Gather();
+  // Sets every mounted gear turning: meshing gears of a kind turn opposite ways, at speeds that
+  // keep their teeth together.
+  void StartTurning();
 
   std::vector<GearBehaviour*> gears_;
   std::vector<GearPoint*> points_;
   std::vector<GearHint*> hints_;
   engine::RoutineHandle hintTimer_;
+  std::vector<float> turningRates_;
 };
 
 }  // namespace fennow::Minigames::Gears

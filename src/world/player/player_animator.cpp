@@ -112,7 +112,7 @@ void PlayerAnimator::UpdateIdleBlend() {
     return;
   }
   if (!isInShyDistance) {
-    currentShyIdleAnimation = engine::Random::Range(0, 1) == 0 ? "a" : "b";
+    currentShyIdleAnimation = engine::Random::Range(0, 2) == 0 ? "a" : "b";  // integer range is [0, 2)
     toggleShyIdleAnimationTimer = DrawShyTimer();
     isInShyDistance = true;
   }

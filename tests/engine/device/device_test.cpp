@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/files.h"
@@ -210,38 +212,107 @@ class AtomicWriteTest : public ::testing::Test {
   std::string file_;
 };
 
+// Everything in the test folder but the named files: temporaries left behind.
+std::vector<std::string> Leftovers(const TempDir& dir, std::vector<std::string> expected) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    std::string name = e.path().filename().string();
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) out.push_back(name);
+  }
+  return out;
+}
+
 TEST_F(AtomicWriteTest, ASuccessfulWriteReplacesTheFileAndLeavesNoTemporary) {
   std::string error;
   ASSERT_TRUE(engine::Files::WriteAtomic(file_, "new contents", true, &error)) << error;
   EXPECT_EQ(Slurp(file_), "new contents");
-  EXPECT_FALSE(fs::exists(file_ + ".tmp"));
+  EXPECT_TRUE(Leftovers(dir_, {"fennow.save"}).empty());
+}
+
+TEST_F(AtomicWriteTest, OnlyARegularFileIsEverReplaced) {
+  // What sits at the path, and whether the write goes through.
+  struct Case {
+    const char* name;
+    void (*arrange)(const std::string& path);
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](const std::string&) {}, true},
+      {"a folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, false},
+      {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, false},
+      {"a link to a folder", [](const std::string& p) { fs::create_symlink(fs::path(p).parent_path(), p); }, false},
+      {"a link to itself", [](const std::string& p) { fs::create_symlink(p, p); }, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir / "out.json";
+    c.arrange(path);
+    std::string error;
+    EXPECT_EQ(engine::Files::WriteAtomic(path, "written", true, &error), c.written) << c.name;
+    if (c.written) {
+      EXPECT_EQ(Slurp(path), "written") << c.name;
+    } else {
+      EXPECT_FALSE(error.empty()) << c.name;
+      EXPECT_NE(fs::symlink_status(path).type(), fs::file_type::regular) << c.name << ": replaced";
+    }
+    EXPECT_TRUE(Leftovers(dir, {"out.json"}).empty()) << c.name;
+  }
+}
+
+TEST_F(AtomicWriteTest, ALinkIsWrittenThroughToItsTargetAndStaysALink) {
+  TempDir elsewhere;
+  const std::string target = elsewhere / "real.save";
+  Write(target, "old");
+  fs::remove(file_);
+  fs::create_symlink(target, file_);
+  std::string error;
+  ASSERT_TRUE(engine::Files::WriteAtomic(file_, "through the link", true, &error)) << error;
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(Slurp(target), "through the link");
+  EXPECT_TRUE(Leftovers(elsewhere, {"real.save"}).empty());
+  // A link whose target does not exist yet creates it.
+  fs::remove(target);
+  ASSERT_TRUE(engine::Files::WriteAtomic(file_, "created", true, &error)) << error;
+  EXPECT_EQ(Slurp(target), "created");
+}
+
+TEST_F(AtomicWriteTest, TemporariesHaveNamesOfTheirOwn) {
+  std::string a = engine::Files::CreateTemporaryBeside(file_);
+  std::string b = engine::Files::CreateTemporaryBeside(file_);
+  EXPECT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(fs::exists(a) && fs::exists(b));
 }
 
 TEST_F(AtomicWriteTest, AWriteThatFailsLeavesTheOldFileIntact) {
-  struct Case {
-    const char* name;
-    void (*arrange)(const std::string& tmp);
-  };
-  const std::vector<Case> cases = {
-      // The disk fills up half way: the temporary goes to a device that refuses every byte.
-      {"disk full", [](const std::string& tmp) { fs::create_symlink("/dev/full", tmp); }},
-      // The temporary cannot even be created.
-      {"temporary blocked", [](const std::string& tmp) { fs::create_directories(tmp + "/in-the-way"); }},
-  };
-  for (const Case& c : cases) {
-    const std::string tmp = file_ + ".tmp";
-    c.arrange(tmp);
-    std::string error;
-    EXPECT_FALSE(engine::Files::WriteAtomic(file_, std::string(64 * 1024, 'x'), true, &error)) << c.name;
-    EXPECT_FALSE(error.empty()) << c.name;
-    EXPECT_EQ(Slurp(file_), "old contents") << c.name;
-    std::error_code ec;
-    fs::remove_all(tmp, ec);
-  }
-  // A folder that does not exist: nothing is written anywhere.
+  // The disk fills up half way: the writer gives up after a few bytes.
   std::string error;
+  EXPECT_FALSE(engine::Files::WriteAtomicWith(
+      file_,
+      [](const std::string& tmp, std::string* why) {
+        std::ofstream(tmp) << "half";
+        *why = "No space left on device";
+        return false;
+      },
+      true, &error));
+  EXPECT_NE(error.find("No space left"), std::string::npos);
+  EXPECT_EQ(Slurp(file_), "old contents");
+  EXPECT_TRUE(Leftovers(dir_, {"fennow.save"}).empty());
+  // A folder that does not exist: nothing is written anywhere.
   EXPECT_FALSE(engine::Files::WriteAtomic(dir_ / "missing/fennow.save", "x", true, &error));
   EXPECT_FALSE(fs::exists(dir_ / "missing"));
+}
+
+TEST(FilesReadTest, ReadsOnlyRegularFilesAndNeverWaitsOnAFifo) {
+  TempDir dir;
+  ::mkfifo((dir / "fifo").c_str(), 0644);
+  fs::create_directories(dir / "folder");
+  for (const char* name : {"fifo", "folder", "missing"}) {
+    std::string why;
+    EXPECT_FALSE(engine::Files::ReadText(dir / name, 1024, &why)) << name;
+    EXPECT_FALSE(why.empty()) << name;
+  }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
        "objects[0].overrides[0].path: prefab 'Plain' has no object 'Outer'"},
       {R"({"objects": [{"prefab": "Plain", "overrides": [{"path": "Inner", "type": "Traced", "fields": {}}]}]})",
        "objects[0].overrides[0].type: 'Inner' in prefab 'Plain' has no Traced"},
-      {R"({"objects": )" + Nested("[", "]", 300, "") + "}", "Bad.json: nested deeper than 256 levels"},
+      {R"({"objects": )" + Nested("[", "]", 300, "") + "}", "Bad.json: objects[0][0][0][0][0][0][0][0][0][0][0][0][0][0]...: nested deeper than 256 levels"},
       {R"({"objects": [)" + Nested(R"({"name": "N", "children": [)", "]}", 110, "") + "]}",
        "objects nested deeper than 100 levels"},
       {R"({"objects": [], "pad": ")" + std::string(17u * 1024u * 1024u, ' ') + "\"}",

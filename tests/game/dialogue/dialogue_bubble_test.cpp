@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "src/dialogue/dialogue_cycler.h"
 #include "src/dialogue/objects/book_show_icon.h"
 #include "src/world/interaction/description_object.h"
@@ -173,6 +174,44 @@ TEST_F(ConversationTest, BubbleScaleFollowsTheCameraWhenItWakes) {
   cam->orthographicSize = 360;
   Frame();
   EXPECT_FLOAT_EQ(go->transform()->localScale().x, 0.75f);  // not while it lives
+}
+
+TEST_F(ConversationTest, BubblesStayInsideTheScreenAtEitherAspect) {
+  auto* camGo = engine::GameObject::Create("Main Camera");
+  camGo->tag = "MainCamera";
+  camGo->AddComponent<engine::Camera>()->orthographicSize = 360;
+  const std::string longLine = "这是一句很长很长的话，长到气泡要换好几行才能装得下，可它还是不能跑到屏幕外面去。";
+  struct Case {
+    int width;
+    engine::Vec3 at;
+    bool speech;
+  };
+  for (const Case& c : {Case{1280, {630, 340, 0}, false}, Case{1280, {-640, -360, 0}, true}, Case{960, {470, 0, 0}, true},
+                        Case{960, {-480, 420, 0}, false}, Case{1280, {0, 0, 0}, true}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x720 at " << c.at.x << "," << c.at.y);
+    engine::Graphics::SetScreenSize(c.width, 720);
+    if (c.speech)
+      manager_->StartDialogue({T(longLine)}, 0.01f, c.at, {}, nullptr, "Otto", "long");
+    else
+      manager_->StartDescription("signpost", c.at, {});
+    Frame(60);
+    DialogueBubble* b = manager_->CurrentBubble();
+    ASSERT_NE(b, nullptr);
+    const engine::Rect view = engine::Camera::main()->VisibleWorldRect();
+    const engine::Vec3 p = b->transform()->position(), s = b->transform()->lossyScale();
+    const engine::Vec2 size = b->gameObject()->GetComponent<engine::RectTransform>()->size;
+    EXPECT_GE(p.x - size.x / 2 * s.x, view.x);
+    EXPECT_LE(p.x + size.x / 2 * s.x, view.x + view.width);
+    EXPECT_GE(p.y - size.y / 2 * s.y, view.y);
+    EXPECT_LE(p.y + size.y / 2 * s.y, view.y + view.height);
+    if (c.at.x == 0 && c.at.y == 0) {
+      EXPECT_FLOAT_EQ(p.x, 0) << "a bubble with room is left where it was put";
+    }
+    PressAndSettle(60);
+    PressAndSettle(60);
+    ASSERT_FALSE(manager_->IsOpen());
+  }
+  engine::Graphics::SetScreenSize(1280, 720);
 }
 
 TEST_F(ConversationTest, BookIconFadesInWhileTheNextSentenceTypes) {

@@ -166,6 +166,30 @@ TEST_F(ConversationTest, EndEventRunsBeforeMovementReturnsAndSpeakersGetIdle) {
   EXPECT_FALSE(heroAnimator_->GetBool("idle"));
 }
 
+TEST_F(ConversationTest, AReadingPoseLeftOpenIsClosedWhenTheConversationEnds) {
+  // Opened and left open (the book on the table): the end closes it, description or not.
+  manager_->StartDialogue({T("一"), Sentence("fennow", "book", ""), T("二")}, 0.01f, {}, {}, nullptr, "", "read");
+  Frame(40);
+  PressAndSettle();
+  EXPECT_TRUE(heroAnimator_->GetBool("book"));
+  heroAnimator_->ResetTrigger("book");
+  PressAndSettle();
+  EXPECT_FALSE(manager_->IsOpen());
+  EXPECT_TRUE(heroAnimator_->GetBool("book")) << "the pose is closed at the end";
+
+  // Opened and closed by the conversation itself: nothing more at the end.
+  heroAnimator_->ResetTrigger("book");
+  manager_->StartDialogue({T("一"), Sentence("fennow", "book", ""), T("二"), Sentence("fennow", "book", ""), T("三")},
+                          0.01f, {}, {}, nullptr, "", "read_and_close");
+  Frame(40);
+  PressAndSettle();
+  PressAndSettle();
+  heroAnimator_->ResetTrigger("book");
+  PressAndSettle();
+  EXPECT_FALSE(manager_->IsOpen());
+  EXPECT_FALSE(heroAnimator_->GetBool("book"));
+}
+
 TEST_F(ConversationTest, MissingDescriptionsShowTheMissingIdText) {
   manager_->StartDescription("no_such_thing", {}, {});
   Frame(40);

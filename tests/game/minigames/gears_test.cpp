@@ -206,6 +206,44 @@ TEST_F(GearsTest, SolvingCelebratesThenWritesTheCompletedValue) {
   EXPECT_EQ(save->GetFlag("ottoGoHome"), 2);
 }
 
+// A solved board has its moment: every gear turns, meshing neighbours the opposite way and the
+// smaller ones faster so the teeth keep together; two trains of different kinds turn apart.
+TEST_F(GearsTest, ASolvedBoardTurnsItsGearsTogetherBeforeTheWayBack) {
+  gears::GearBehaviour* big = Gear(1, 100, {-400, -300});
+  gears::GearBehaviour* small = Gear(1, 50, {-300, -300});
+  gears::GearBehaviour* last = Gear(1, 50, {-200, -300});
+  gears::GearBehaviour* woodA = Gear(2, 80, {-100, -300});
+  gears::GearBehaviour* woodB = Gear(2, 80, {0, -300});
+  Frame(3);
+  Mount(big, Point({-300, 0}));
+  Mount(small, Point({-150, 0}));
+  Mount(last, Point({-50, 0}));
+  Mount(woodA, Point({100, 150}));
+  Mount(woodB, Point({260, 150}));
+  EXPECT_TRUE(manager->TurningRates().empty()) << "nothing turns before the board is solved";
+  manager->CheckForCompletion();
+  ASSERT_TRUE(manager->MinigameEnded());
+  Frame(60);
+  const std::vector<gears::GearBehaviour*>& all = manager->Gears();
+  ASSERT_EQ(manager->TurningRates().size(), all.size());
+  auto rate = [&](const gears::GearBehaviour* g) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i] == g) return manager->TurningRates()[i];
+    return 0.0f;
+  };
+  EXPECT_LT(rate(big), 0);
+  EXPECT_FLOAT_EQ(rate(small), -2 * rate(big)) << "half the size, twice as fast, the other way";
+  EXPECT_FLOAT_EQ(rate(last), -rate(small));
+  EXPECT_FLOAT_EQ(rate(woodA), -rate(woodB));
+  const float before = small->transform()->localRotation();
+  Frame(60);
+  EXPECT_NEAR(small->transform()->localRotation() - before, rate(small), 2.0f) << "one second of turning";
+  Frame(60 * 2);
+  EXPECT_EQ(save->GetFlag("ottoGoHome"), 0) << "still turning under the fanfare, 4 s on";
+  Frame(60);
+  EXPECT_EQ(save->GetFlag("ottoGoHome"), 2);
+}
+
 // The exit button pressed while the last gear completes the board: the first ending counts and
 // the flag is written once.
 TEST_F(GearsTest, OnlyTheFirstEndingCounts) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -72,6 +74,31 @@ TEST_F(IntroCutsceneTest, PlaysEveryStepInOrderThenLoadsTheFirstScene) {
   EXPECT_FALSE(Loaded());
   Frame(60 * 2);
   EXPECT_TRUE(Loaded());
+}
+
+// The page a frame shows, as the number in its sprite's name ("intro/intro_3.svg" is 3).
+int Page(const IntroFrame* f) {
+  const std::string& path = f->SpriteRenderer()->spritePath();
+  const auto at = path.rfind("intro_");
+  return at == std::string::npos ? -1 : std::atoi(path.c_str() + at + 6);
+}
+
+TEST_F(IntroCutsceneTest, ThePicturesOnlyGoForward) {
+  NewIntroCutscene* cut = Build();
+  engine::Ref<NewIntroCutscene> alive = cut;
+  int lastA = 0, lastB = 0, highest = 0;
+  for (int frame = 0; frame < 60 * 47 && alive.Get(); ++frame) {
+    Frame();
+    const int pa = Page(a), pb = Page(b);
+    EXPECT_GE(pa, lastA) << "frame A went back at step " << cut->CurrentStep();
+    EXPECT_GE(pb, lastB) << "frame B went back at step " << cut->CurrentStep();
+    if (pa < lastA || pb < lastB) break;
+    lastA = pa;
+    lastB = pb;
+    highest = std::max({highest, pa, pb});
+  }
+  EXPECT_EQ(highest, 5) << "the story ends on the calendar";
+  EXPECT_GE(lastA, 3);
 }
 
 TEST_F(IntroCutsceneTest, SkipLoadsTheSceneAtOnceFromAnyStep) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/core/time.h"
 #include "engine/path/bezier_path.h"
@@ -216,6 +218,21 @@ TEST_F(PlayerTest, ShyPosesAlternateNearACharacterAndResetAway) {
   Frame(2);
   EXPECT_FALSE(heroAnimator->IsInShyDistance());
   EXPECT_FLOAT_EQ(animator->GetFloat("IdleBlend"), 0);
+  PlayerAnimator::ShyCheck = nullptr;
+}
+
+TEST_F(PlayerTest, ComingBackNearACharacterPicksEitherShyPose) {
+  bool near = false;
+  PlayerAnimator::ShyCheck = [&near](engine::Vec3, float) { return near; };
+  std::set<std::string> seen;
+  for (int visit = 0; visit < 40; ++visit) {
+    near = true;
+    heroAnimator->updateAnimator(false, {}, false);
+    seen.insert(heroAnimator->CurrentShyIdleAnimation());
+    near = false;
+    heroAnimator->updateAnimator(false, {}, false);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"a", "b"}));
   PlayerAnimator::ShyCheck = nullptr;
 }
 
