@@ -172,6 +172,12 @@ class JsonValue {
   std::string PathString() const;
 
   JsonErrors* errors() const { return errors_; }
+  // The same value, reporting elsewhere (a loader that judges parts of a file one by one).
+  JsonValue ReportingTo(JsonErrors* errors) const {
+    JsonValue v = *this;
+    v.errors_ = errors;
+    return v;
+  }
   // Where this value sits, for references that report later.
   const JsonDocument* document() const { return doc_; }
   std::uint32_t valueIndex() const { return value_; }

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/input/gamepads.h"
 #include "engine/input/keyboard.h"
 
 namespace engine {
-
-using nlohmann::json;
 
 // ---------------------------------------------------------------------------------------------
 // Player queries.
@@ -102,298 +99,270 @@ void ActionMap::WarnUnknownAction(std::string_view name) const {
   Log::Warning("[Input] no input action named '" + n + "'");
 }
 
+namespace {
+// A bindings file is small and flat; anything deeper or larger is damage.
+constexpr JsonLimits kBindingsLimits{4u * 1024u * 1024u, 16};
+}  // namespace
+
 bool ActionMap::Load(const std::string& path) {
-  auto text = Files::ReadText(path, 4u * 1024u * 1024u);
+  auto text = Files::ReadText(path, kBindingsLimits.maxBytes);
   if (!text) {
-    Log::Error("[Input] cannot read the bindings file " + path);
+    Log::Error("[Input] cannot read the bindings file " + path + " (missing, unreadable or larger than " +
+               JsonReader::SizeText(kBindingsLimits.maxBytes) + ")");
     return false;
   }
   return LoadFromText(*text, path);
 }
 
-namespace {
+// Reads one bindings file into an ActionMap, one section at a time. Every problem is an error
+// naming the file and the entry; the entry is skipped and the rest still loads.
+struct ActionMap::BindingsReader {
+  ActionMap& map;
+  std::unordered_map<std::string, Template> templates;
 
-// Reads a string or a list of strings.
-bool StringList(const json& j, std::vector<std::string>& out) {
-  if (j.is_string()) {
-    out.push_back(j.get<std::string>());
+  // A string or a list of strings; false (with an error) for anything else.
+  static bool Names(const JsonValue& v, std::vector<std::string>& out, const char* want) {
+    if (v.IsString()) {
+      out.emplace_back(v.GetString());
+      return true;
+    }
+    bool ok = v.IsArray();
+    v.ForEach([&](const JsonValue& e) { ok = ok && e.IsString(); });
+    if (!ok) {
+      v.Error(want);
+      return false;
+    }
+    v.ForEach([&](const JsonValue& e) { out.emplace_back(e.GetString()); });
     return true;
   }
-  if (!j.is_array()) return false;
-  for (const json& e : j) {
-    if (!e.is_string()) return false;
-    out.push_back(e.get<std::string>());
+  static bool Bool(const JsonValue& o, const char* key, bool fallback) {
+    const JsonValue v = o.Member(key);
+    if (!v.IsPresent()) return fallback;
+    if (!v.IsBool()) {
+      v.Error("wants true or false");
+      return fallback;
+    }
+    return v.GetBool();
   }
-  return true;
-}
+  static std::string Name(const JsonValue& o, const char* key, std::string fallback) {
+    const JsonValue v = o.Member(key);
+    if (!v.IsPresent()) return fallback;
+    if (!v.IsString()) {
+      v.Error("wants a name");
+      return fallback;
+    }
+    return std::string(v.GetString());
+  }
+  // A number in [lo, hi] (or (lo, hi] when the low end is open) into *out.
+  static void Tuning(const JsonValue& v, float lo, bool openLow, float hi, bool openHigh, float* out, const char* want) {
+    if (!v.IsPresent()) return;
+    const double d = v.GetNumber();
+    const bool ok = v.IsNumber() && (openLow ? d > lo : d >= lo) && (openHigh ? d < hi : d <= hi);
+    if (ok) *out = static_cast<float>(d);
+    else v.Error(want);
+  }
+  // A list section: each entry through fn.
+  template <typename Fn>
+  static void List(const JsonValue& v, Fn&& fn) {
+    if (!v.IsPresent()) return;
+    if (!v.IsArray()) return v.Error("wants a list of bindings");
+    v.ForEach(fn);
+  }
 
-}  // namespace
+  void Actions(const JsonValue& acts) {
+    if (!acts.IsObject()) return acts.Error("missing (wants {\"buttons\": [...], \"axes\": [...]})");
+    for (auto [key, type] : {std::pair{"buttons", ActionType::Button}, std::pair{"axes", ActionType::Axis}}) {
+      const JsonValue list = acts.Member(key);
+      std::vector<std::string> names;
+      if (!list.IsPresent() || !Names(list, names, "wants a list of names")) continue;
+      for (const std::string& n : names) {
+        if (n.empty() || map.actionIndex_.contains(n)) {
+          list.Error(n.empty() ? "empty action name" : "action '" + n + "' twice");
+          continue;
+        }
+        map.actionIndex_[n] = static_cast<int>(map.actions_.size());
+        map.actions_.push_back({n, type});
+      }
+    }
+  }
+
+  void Templates(const JsonValue& sc) {
+    if (!sc.IsPresent()) return;
+    if (!sc.IsObject()) return sc.Error("wants an object of controller name to {axes, buttons}");
+    sc.ForEachMember([&](std::string_view name, const JsonValue& v) {
+      Template t;
+      const char* want = "wants {\"axes\": [names], \"buttons\": [names]}";
+      if (!v.IsObject()) return v.Error(want);
+      if (v.Has("axes") && !Names(v.Member("axes"), t.axes, want)) return;
+      if (v.Has("buttons") && !Names(v.Member("buttons"), t.buttons, want)) return;
+      templates[std::string(name)] = std::move(t);
+    });
+  }
+
+  void Player(const JsonValue& pj, bool& anyScripted) {
+    const JsonValue id = pj.Member("id");
+    if (!pj.IsObject() || !id.IsInteger() || id.GetInt() < INT32_MIN || id.GetInt() > INT32_MAX)
+      return pj.Error("wants an object with a whole-number \"id\"");
+    auto p = std::make_unique<InputPlayer>();
+    p->map_ = &map;
+    p->id_ = static_cast<int>(id.GetInt());
+    if (map.GetPlayer(p->id_) != nullptr) return pj.Error("player id " + std::to_string(p->id_) + " twice");
+    p->name_ = Name(pj, "name", "Player" + std::to_string(p->id_));
+    p->keyboard_ = Bool(pj, "keyboard", true);
+    p->scripted_ = Bool(pj, "script", false);
+    anyScripted = anyScripted || p->scripted_;
+    if (const JsonValue g = pj.Member("gamepads"); g.IsPresent()) {
+      bool numbers = g.IsArray();
+      g.ForEach([&](const JsonValue& e) { numbers = numbers && e.IsInteger() && std::abs(e.GetInt()) <= 1000; });
+      if (g.GetString() == "all") {
+        p->allGamepads_ = true;
+      } else if (numbers) {
+        p->allGamepads_ = false;
+        g.ForEach([&](const JsonValue& e) { p->gamepadSlots_.push_back(static_cast<int>(e.GetInt())); });
+      } else {
+        g.Error("wants \"all\" or a list of pad numbers");
+      }
+    }
+    if (const JsonValue sc = pj.Member("softwareControllers"); sc.IsPresent()) {
+      std::vector<std::string> names;
+      Names(sc, names, "wants a list of names");
+      for (const std::string& n : names) {
+        auto t = templates.find(n);
+        if (t == templates.end()) {
+          sc.Error("no software controller named '" + n + "'");
+          continue;
+        }
+        p->controllers_.push_back(std::make_unique<SoftwareController>(n, t->second.axes, t->second.buttons));
+      }
+    }
+    map.players_.push_back(std::move(p));
+  }
+
+  void Players(const JsonValue& ps) {
+    if (!ps.IsPresent()) return;
+    if (!ps.IsArray() || ps.Size() == 0) return ps.Error("wants a list of players");
+    map.players_.clear();
+    bool anyScripted = false;
+    ps.ForEach([&](const JsonValue& pj) { Player(pj, anyScripted); });
+    if (map.players_.empty()) map.Reset();
+    if (!anyScripted && !map.players_.empty()) map.players_.front()->scripted_ = true;
+  }
+
+  // The action an entry binds; -1 (with an error) when it names none.
+  int ActionOf(const JsonValue& e) const {
+    const JsonValue a = e.Member("action");
+    if (!e.IsObject() || !a.IsString()) {
+      e.Error("wants an object with an \"action\"");
+      return -1;
+    }
+    const int index = map.ActionIndex(a.GetString());
+    if (index < 0) e.Error("no action named '" + std::string(a.GetString()) + "'");
+    return index;
+  }
+
+  // "keys"/"buttons" for a button action; "positive"/"negative" for one direction of an axis.
+  // False when the entry has none of them.
+  template <typename Lookup>
+  bool Digital(const JsonValue& e, int action, const char* whole, Source source, Lookup&& lookup, const char* kind) {
+    bool any = false;
+    for (auto [field, sign] : {std::pair{whole, 0}, std::pair{"positive", 1}, std::pair{"negative", -1}}) {
+      const JsonValue v = e.Member(field);
+      if (!v.IsPresent()) continue;
+      any = true;
+      if (sign == 0 && map.TypeOf(action) == ActionType::Axis) {
+        e.Error(std::string("axis action '") + map.ActionName(action) + "' wants \"positive\"/\"negative\", not \"" +
+                field + "\"");
+        continue;
+      }
+      if (sign != 0 && map.TypeOf(action) == ActionType::Button) {
+        e.Error(std::string("button action '") + map.ActionName(action) + "' has no direction \"" + field + "\"");
+        continue;
+      }
+      std::vector<std::string> names;
+      if (!Names(v, names, "wants a name or a list of names")) continue;
+      for (const std::string& n : names) {
+        const int code = lookup(n);
+        if (code <= 0 && !(source == Source::PadButton && code == 0)) {
+          v.Error(std::string("unknown ") + kind + " '" + n + "'");
+          continue;
+        }
+        map.bindings_.push_back({action, source, code, sign, false, {}});
+      }
+    }
+    return any;
+  }
+
+  void Keyboard(const JsonValue& e) {
+    const int a = ActionOf(e);
+    if (a >= 0 && !Digital(e, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
+      e.Error("wants \"keys\" or \"positive\"/\"negative\"");
+  }
+
+  void Gamepad(const JsonValue& e) {
+    const int a = ActionOf(e);
+    if (a < 0) return;
+    bool any = Digital(e, a, "buttons", Source::PadButton,
+                       [](const std::string& n) { return GamepadButtonFromName(n); }, "pad button");
+    if (const JsonValue axis = e.Member("axis"); axis.IsPresent()) {
+      any = true;
+      const int code = axis.IsString() ? GamepadAxisFromName(axis.GetString()) : -1;
+      if (code < 0) axis.Error("unknown pad axis " + Quoted(axis));
+      else map.bindings_.push_back({a, Source::PadAxis, code, 0, Bool(e, "invert", false), {}});
+    }
+    if (!any) e.Error("wants \"buttons\", \"positive\"/\"negative\" or \"axis\"");
+  }
+
+  void Controller(const JsonValue& e) {
+    const int a = ActionOf(e);
+    if (a < 0) return;
+    const std::string controller = Name(e, "controller", std::string());
+    auto t = templates.find(controller);
+    if (t == templates.end()) return e.Error("no software controller named '" + controller + "'");
+    auto indexOf = [](const std::vector<std::string>& names, std::string_view n) {
+      auto it = std::find(names.begin(), names.end(), n);
+      return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+    };
+    const JsonValue axis = e.Member("axis"), button = e.Member("button");
+    if (axis.IsString()) {
+      const int idx = indexOf(t->second.axes, axis.GetString());
+      if (idx < 0) e.Error("controller '" + controller + "' has no axis " + Quoted(axis));
+      else map.bindings_.push_back({a, Source::ControllerAxis, idx, 0, Bool(e, "invert", false), controller});
+    } else if (button.IsString()) {
+      const int idx = indexOf(t->second.buttons, button.GetString());
+      int sign = 0;
+      if (map.TypeOf(a) == ActionType::Axis) sign = e.Member("sign").GetNumber() < 0 ? -1 : 1;
+      if (idx < 0) e.Error("controller '" + controller + "' has no button " + Quoted(button));
+      else map.bindings_.push_back({a, Source::ControllerButton, idx, sign, false, controller});
+    } else {
+      e.Error("wants an \"axis\" or a \"button\" name");
+    }
+  }
+
+  // A name as the file wrote it, for messages.
+  static std::string Quoted(const JsonValue& v) {
+    return v.IsString() ? "\"" + std::string(v.GetString()).substr(0, 64) + "\"" : std::string(v.KindName());
+  }
+
+  void Read(const JsonValue& root) {
+    Tuning(root.Member("deadzone"), 0, false, 1, true, &map.deadzone_, "wants a number from 0 to below 1");
+    Tuning(root.Member("pressThreshold"), 0, true, 1, false, &map.pressThreshold_, "wants a number above 0 up to 1");
+    Actions(root.Member("actions"));
+    Templates(root.Member("softwareControllers"));
+    Players(root.Member("players"));
+    List(root.Member("keyboard"), [&](const JsonValue& e) { Keyboard(e); });
+    List(root.Member("gamepad"), [&](const JsonValue& e) { Gamepad(e); });
+    List(root.Member("softwareController"), [&](const JsonValue& e) { Controller(e); });
+  }
+};
 
 bool ActionMap::LoadFromText(std::string_view text, const std::string& sourceName) {
   Reset();
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    Log::Error("[Input] " + sourceName + ": not a JSON object");
-    return false;
-  }
-  bool ok = true;
-  auto error = [&](const std::string& where, const std::string& what) {
-    Log::Error("[Input] " + sourceName + ": " + where + ": " + what);
-    ok = false;
-  };
-  auto boolField = [&](const json& o, const char* key, bool fallback, const std::string& where) {
-    if (!o.contains(key)) return fallback;
-    if (!o[key].is_boolean()) {
-      error(where + "." + key, "wants true or false");
-      return fallback;
-    }
-    return o[key].get<bool>();
-  };
-  auto stringField = [&](const json& o, const char* key, std::string fallback, const std::string& where) {
-    if (!o.contains(key)) return fallback;
-    if (!o[key].is_string()) {
-      error(where + "." + key, "wants a name");
-      return fallback;
-    }
-    return o[key].get<std::string>();
-  };
-
-  try {
-    if (root.contains("deadzone")) {
-      if (root["deadzone"].is_number() && root["deadzone"].get<double>() >= 0 && root["deadzone"].get<double>() < 1)
-        deadzone_ = root["deadzone"].get<float>();
-      else
-        error("deadzone", "wants a number from 0 to below 1");
-    }
-    if (root.contains("pressThreshold")) {
-      if (root["pressThreshold"].is_number() && root["pressThreshold"].get<double>() > 0 &&
-          root["pressThreshold"].get<double>() <= 1)
-        pressThreshold_ = root["pressThreshold"].get<float>();
-      else
-        error("pressThreshold", "wants a number above 0 up to 1");
-    }
-
-    // Actions.
-    const json& acts = root.contains("actions") ? root["actions"] : json();
-    if (!acts.is_object()) {
-      error("actions", "missing (wants {\"buttons\": [...], \"axes\": [...]})");
-    } else {
-      for (auto [key, type] : {std::pair{"buttons", ActionType::Button}, std::pair{"axes", ActionType::Axis}}) {
-        if (!acts.contains(key)) continue;
-        std::vector<std::string> names;
-        if (!StringList(acts[key], names)) {
-          error(std::string("actions.") + key, "wants a list of names");
-          continue;
-        }
-        for (const std::string& n : names) {
-          if (n.empty() || actionIndex_.contains(n)) {
-            error(std::string("actions.") + key, n.empty() ? "empty action name" : "action '" + n + "' twice");
-            continue;
-          }
-          actionIndex_[n] = static_cast<int>(actions_.size());
-          actions_.push_back({n, type});
-        }
-      }
-    }
-
-    // Software-controller templates.
-    std::unordered_map<std::string, Template> templates;
-    if (root.contains("softwareControllers")) {
-      const json& sc = root["softwareControllers"];
-      if (!sc.is_object()) {
-        error("softwareControllers", "wants an object of controller name to {axes, buttons}");
-      } else {
-        for (auto it = sc.begin(); it != sc.end(); ++it) {
-          Template t;
-          const json& v = it.value();
-          std::string where = "softwareControllers." + it.key();
-          if (!v.is_object() || (v.contains("axes") && !StringList(v["axes"], t.axes)) ||
-              (v.contains("buttons") && !StringList(v["buttons"], t.buttons))) {
-            error(where, "wants {\"axes\": [names], \"buttons\": [names]}");
-            continue;
-          }
-          templates[it.key()] = std::move(t);
-        }
-      }
-    }
-
-    // Players.
-    if (root.contains("players")) {
-      const json& ps = root["players"];
-      if (!ps.is_array() || ps.empty()) {
-        error("players", "wants a list of players");
-      } else {
-        players_.clear();
-        bool anyScripted = false;
-        for (std::size_t i = 0; i < ps.size(); ++i) {
-          const json& pj = ps[i];
-          std::string where = "players[" + std::to_string(i) + "]";
-          if (!pj.is_object() || !pj.contains("id") || !pj["id"].is_number_integer()) {
-            error(where, "wants an object with a whole-number \"id\"");
-            continue;
-          }
-          auto p = std::make_unique<InputPlayer>();
-          p->map_ = this;
-          p->id_ = pj["id"].get<int>();
-          if (GetPlayer(p->id_) != nullptr) {
-            error(where, "player id " + std::to_string(p->id_) + " twice");
-            continue;
-          }
-          p->name_ = stringField(pj, "name", "Player" + std::to_string(p->id_), where);
-          p->keyboard_ = boolField(pj, "keyboard", true, where);
-          p->scripted_ = boolField(pj, "script", false, where);
-          anyScripted = anyScripted || p->scripted_;
-          if (pj.contains("gamepads")) {
-            const json& g = pj["gamepads"];
-            if (g.is_string() && g.get<std::string>() == "all") {
-              p->allGamepads_ = true;
-            } else if (g.is_array() && std::all_of(g.begin(), g.end(), [](const json& e) { return e.is_number_integer(); })) {
-              p->allGamepads_ = false;
-              for (const json& e : g) p->gamepadSlots_.push_back(e.get<int>());
-            } else {
-              error(where + ".gamepads", "wants \"all\" or a list of pad numbers");
-            }
-          }
-          if (pj.contains("softwareControllers")) {
-            std::vector<std::string> names;
-            if (!StringList(pj["softwareControllers"], names)) error(where + ".softwareControllers", "wants a list of names");
-            for (const std::string& n : names) {
-              auto t = templates.find(n);
-              if (t == templates.end()) {
-                error(where + ".softwareControllers", "no software controller named '" + n + "'");
-                continue;
-              }
-              p->controllers_.push_back(std::make_unique<SoftwareController>(n, t->second.axes, t->second.buttons));
-            }
-          }
-          players_.push_back(std::move(p));
-        }
-        if (players_.empty()) Reset();
-        if (!anyScripted && !players_.empty()) players_.front()->scripted_ = true;
-      }
-    }
-
-    // Bindings.
-    auto actionOf = [&](const json& e, const std::string& where) -> int {
-      if (!e.is_object() || !e.contains("action") || !e["action"].is_string()) {
-        error(where, "wants an object with an \"action\"");
-        return -1;
-      }
-      int a = ActionIndex(e["action"].get<std::string>());
-      if (a < 0) error(where, "no action named '" + e["action"].get<std::string>() + "'");
-      return a;
-    };
-    // "keys"/"buttons" for a button action; "positive"/"negative" for one direction of an axis.
-    auto digital = [&](const json& e, const std::string& where, int action, const char* whole,
-                       Source source, auto&& lookup, const char* kind) {
-      bool any = false;
-      for (auto [field, sign] : {std::pair{whole, 0}, std::pair{"positive", 1}, std::pair{"negative", -1}}) {
-        if (!e.contains(field)) continue;
-        any = true;
-        if (sign == 0 && TypeOf(action) == ActionType::Axis) {
-          error(where, std::string("axis action '") + ActionName(action) + "' wants \"positive\"/\"negative\", not \"" + field + "\"");
-          continue;
-        }
-        if (sign != 0 && TypeOf(action) == ActionType::Button) {
-          error(where, std::string("button action '") + ActionName(action) + "' has no direction \"" + field + "\"");
-          continue;
-        }
-        std::vector<std::string> names;
-        if (!StringList(e[field], names)) {
-          error(where + "." + field, "wants a name or a list of names");
-          continue;
-        }
-        for (const std::string& n : names) {
-          int code = lookup(n);
-          if (code <= 0 && !(source == Source::PadButton && code == 0)) {
-            error(where + "." + field, std::string("unknown ") + kind + " '" + n + "'");
-            continue;
-          }
-          bindings_.push_back({action, source, code, sign, false, {}});
-        }
-      }
-      return any;
-    };
-
-    if (root.contains("keyboard")) {
-      const json& list = root["keyboard"];
-      if (!list.is_array()) error("keyboard", "wants a list of bindings");
-      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-        std::string where = "keyboard[" + std::to_string(i) + "]";
-        int a = actionOf(list[i], where);
-        if (a < 0) continue;
-        if (!digital(list[i], where, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
-          error(where, "wants \"keys\" or \"positive\"/\"negative\"");
-      }
-    }
-
-    if (root.contains("gamepad")) {
-      const json& list = root["gamepad"];
-      if (!list.is_array()) error("gamepad", "wants a list of bindings");
-      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-        const json& e = list[i];
-        std::string where = "gamepad[" + std::to_string(i) + "]";
-        int a = actionOf(e, where);
-        if (a < 0) continue;
-        bool any = digital(e, where, a, "buttons", Source::PadButton,
-                           [](const std::string& n) { return GamepadButtonFromName(n); }, "pad button");
-        if (e.contains("axis")) {
-          any = true;
-          int axis = e["axis"].is_string() ? GamepadAxisFromName(e["axis"].get<std::string>()) : -1;
-          if (axis < 0) {
-            error(where + ".axis", "unknown pad axis " + e["axis"].dump());
-          } else {
-            bindings_.push_back({a, Source::PadAxis, axis, 0, boolField(e, "invert", false, where), {}});
-          }
-        }
-        if (!any) error(where, "wants \"buttons\", \"positive\"/\"negative\" or \"axis\"");
-      }
-    }
-
-    if (root.contains("softwareController")) {
-      const json& list = root["softwareController"];
-      if (!list.is_array()) error("softwareController", "wants a list of bindings");
-      for (std::size_t i = 0; list.is_array() && i < list.size(); ++i) {
-        const json& e = list[i];
-        std::string where = "softwareController[" + std::to_string(i) + "]";
-        int a = actionOf(e, where);
-        if (a < 0) continue;
-        std::string controller = stringField(e, "controller", std::string(), where);
-        auto t = templates.find(controller);
-        if (t == templates.end()) {
-          error(where, "no software controller named '" + controller + "'");
-          continue;
-        }
-        auto indexOf = [](const std::vector<std::string>& names, const std::string& n) {
-          auto it = std::find(names.begin(), names.end(), n);
-          return it == names.end() ? -1 : static_cast<int>(it - names.begin());
-        };
-        if (e.contains("axis") && e["axis"].is_string()) {
-          int idx = indexOf(t->second.axes, e["axis"].get<std::string>());
-          if (idx < 0)
-            error(where, "controller '" + controller + "' has no axis " + e["axis"].dump());
-          else
-            bindings_.push_back({a, Source::ControllerAxis, idx, 0, boolField(e, "invert", false, where), controller});
-        } else if (e.contains("button") && e["button"].is_string()) {
-          int idx = indexOf(t->second.buttons, e["button"].get<std::string>());
-          int sign = 0;
-          if (TypeOf(a) == ActionType::Axis) sign = e.contains("sign") && e["sign"].is_number() && e["sign"].get<double>() < 0 ? -1 : 1;
-          if (idx < 0)
-            error(where, "controller '" + controller + "' has no button " + e["button"].dump());
-          else
-            bindings_.push_back({a, Source::ControllerButton, idx, sign, false, controller});
-        } else {
-          error(where, "wants an \"axis\" or a \"button\" name");
-        }
-      }
-    }
-
-  } catch (const json::exception& e) {
-    // Every field is type-checked above; this only guards against a case that slipped through.
-    error("file", e.what());
-  }
+  JsonReader in(sourceName);
+  const JsonValue root = in.Parse(text, kBindingsLimits) ? in.RootObject() : JsonValue();
+  if (root.IsPresent()) BindingsReader{*this, {}}.Read(root);
+  for (const std::string& e : in.Errors()) Log::Error("[Input] " + e);
   for (auto& p : players_) p->states_.assign(actions_.size(), ActionState{});
-  return ok;
+  return !in.HasErrors();
 }
 
 InputPlayer* ActionMap::GetPlayer(int id) {

@@ -139,6 +139,7 @@ class ActionMap {
   };
   void Evaluate(InputPlayer& player, const Keyboard& keyboard, const Gamepads& pads);
   void Reset();
+  struct BindingsReader;
 
   std::vector<Action> actions_;
   struct NameHash {

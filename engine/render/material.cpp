@@ -1,9 +1,9 @@
 #include "engine/render/material.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_signature.h"
@@ -15,12 +15,20 @@ std::map<std::string, Material>& Presets() {
   return presets;
 }
 
-bool ReadColor(const nlohmann::json& v, Color* out) {
-  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
-  for (const auto& c : v)
-    if (!c.is_number()) return false;
-  *out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
-  return true;
+// Preset files are small and flat.
+constexpr JsonLimits kLimits{256 * 1024, 8};
+
+// [r, g, b] or [r, g, b, a]; a shape that is wrong is a warning, a number beyond float range an
+// error (both leave the colour alone).
+void ReadColor(const JsonValue& v, Color* out) {
+  if (!v.IsArray() || (v.Size() != 3 && v.Size() != 4)) {
+    Log::Warning("[Material] " + v.Describe("must be [r, g, b] or [r, g, b, a]"));
+    return;
+  }
+  float c[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < v.Size(); ++i)
+    if (!v.At(i).ReadFloat(&c[i])) return;
+  *out = {c[0], c[1], c[2], c[3]};
 }
 }  // namespace
 
@@ -48,40 +56,28 @@ void Material::AddToSignature(DrawSignature& sig) const {
 
 Material Material::FromJson(const std::string& text, const std::string& name) {
   Material m(name);
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Warning("[Material] preset '" + name + "' is not a JSON object; using the default");
-    return m;
-  }
-  for (auto& [key, value] : j.items()) {
+  JsonReader in("materials/" + name + ".json");
+  const JsonValue root = in.Parse(text, kLimits) ? in.RootObject() : JsonValue();
+  root.ForEachMember([&](std::string_view key, const JsonValue& value) {
     if (key == "color" || key == "outlineColor") {
-      Color c;
-      if (ReadColor(value, &c))
-        (key == "color" ? m.color : m.outlineColor) = c;
-      else
-        Log::Warning("[Material] " + name + ": " + key + " must be [r, g, b] or [r, g, b, a]");
+      ReadColor(value, key == "color" ? &m.color : &m.outlineColor);
     } else if (key == "keywords") {
-      if (!value.is_array()) {
-        Log::Warning("[Material] " + name + ": keywords must be a list of names");
-        continue;
-      }
-      for (const auto& k : value)
-        if (k.is_string()) m.EnableKeyword(k.get<std::string>());
+      if (!value.IsArray()) return Log::Warning("[Material] " + value.Describe("keywords must be a list of names"));
+      value.ForEach([&](const JsonValue& k) {
+        if (k.IsString()) m.EnableKeyword(std::string(k.GetString()));
+      });
     } else if (key == "floats") {
-      if (!value.is_object()) {
-        Log::Warning("[Material] " + name + ": floats must be an object of numbers");
-        continue;
-      }
-      for (auto& [prop, v] : value.items()) {
-        if (v.is_number())
-          m.SetFloat(prop, v.get<float>());
-        else
-          Log::Warning("[Material] " + name + ": float " + prop + " is not a number");
-      }
+      if (!value.IsObject()) return Log::Warning("[Material] " + value.Describe("floats must be an object of numbers"));
+      value.ForEachMember([&](std::string_view prop, const JsonValue& v) {
+        float f = 0;
+        if (!v.IsNumber()) Log::Warning("[Material] " + v.Describe("float " + std::string(prop) + " is not a number"));
+        else if (v.ReadFloat(&f)) m.SetFloat(std::string(prop), f);
+      });
     } else if (key != "name" && key != "comment") {
-      Log::Warning("[Material] " + name + ": unknown member '" + key + "'");
+      Log::Warning("[Material] " + value.Describe("unknown member '" + std::string(key) + "'"));
     }
-  }
+  });
+  if (in.HasErrors()) Log::Error("[Material] " + in.Summary() + "; using the default for what it could not read");
   return m;
 }
 

@@ -140,6 +140,7 @@ void RegisterRenderTypes(ComponentRegistry& reg) {
       .Field("color", &SpriteRenderer::color)
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY)
+      .Field("unlit", &SpriteRenderer::unlit)
       .Field("sortingLayer", &Drawable::sortingLayer)
       .Field("sortingOrder", &Drawable::sortingOrder)
       .Field("material", &SpriteRenderer::material_);

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 
@@ -61,32 +61,40 @@ bool SvgDeclaredSize(const std::string& svg, Vec2* size) {
 
 SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) {
   SpriteMeta meta;
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("[Sprite] " + where + " is not a JSON object; using the default metadata");
-    return meta;
+  JsonReader in(where);
+  const JsonValue root = in.Parse(text, JsonLimits{kMaxMetaBytes, 8}) ? in.RootObject() : JsonValue();
+  // Reads n numbers of an array; a number beyond float range is an error (from the reader).
+  auto numbers = [](const JsonValue& v, std::size_t n, float* out) {
+    if (!v.IsArray() || v.Size() != n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!v.At(i).IsNumber()) return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (!v.At(i).ReadFloat(&out[i])) return false;
+    return true;
+  };
+  // A wrong shape is a warning, unless the reader already gave an error for that member.
+  auto warn = [&in](const JsonValue& v, const char* message) {
+    if (in.Errors().empty() || in.Errors().back().rfind(v.Where(), 0) != 0)
+      Log::Warning("[Sprite] " + v.Describe(message));
+  };
+  if (const JsonValue v = root.Member("pivot"); v.IsPresent()) {
+    float p[2];
+    if (numbers(v, 2, p)) meta.pivot = {p[0], p[1]};
+    else warn(v, "pivot must be [x, y]");
   }
-  auto number = [](const nlohmann::json& v) { return v.is_number(); };
-  if (auto it = j.find("pivot"); it != j.end()) {
-    if (it->is_array() && it->size() == 2 && number((*it)[0]) && number((*it)[1]))
-      meta.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  if (const JsonValue v = root.Member("pixelsPerUnit"); v.IsPresent()) {
+    float ppu = 0;
+    if (v.IsNumber() && v.ReadFloat(&ppu) && ppu > 0) meta.pixelsPerUnit = ppu;
+    else warn(v, "pixelsPerUnit must be a positive number");
+  }
+  if (const JsonValue v = root.Member("border"); v.IsPresent()) {
+    float b[4];
+    if (numbers(v, 4, b) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0)
+      for (std::size_t i = 0; i < 4; ++i) meta.border[i] = b[i];
     else
-      Log::Warning("[Sprite] " + where + ": pivot must be [x, y]");
+      warn(v, "border must be [left, bottom, right, top], not negative");
   }
-  if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-    if (number(*it) && it->get<float>() > 0)
-      meta.pixelsPerUnit = it->get<float>();
-    else
-      Log::Warning("[Sprite] " + where + ": pixelsPerUnit must be a positive number");
-  }
-  if (auto it = j.find("border"); it != j.end()) {
-    bool ok = it->is_array() && it->size() == 4;
-    for (std::size_t i = 0; ok && i < 4; ++i) ok = number((*it)[i]) && (*it)[i].get<float>() >= 0;
-    if (ok)
-      for (std::size_t i = 0; i < 4; ++i) meta.border[i] = (*it)[i].get<float>();
-    else
-      Log::Warning("[Sprite] " + where + ": border must be [left, bottom, right, top], not negative");
-  }
+  if (in.HasErrors()) Log::Error("[Sprite] " + in.Summary() + "; using the default metadata for it");
   return meta;
 }
 
@@ -99,8 +107,12 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = path;
   const std::string metaPath = MetaPathFor(path);
-  if (Files::Exists(metaPath))
-    if (auto metaText = Files::ReadText(metaPath, 64 * 1024)) s->meta_ = ParseMeta(*metaText, metaPath);
+  if (Files::Exists(metaPath)) {
+    if (auto metaText = Files::ReadText(metaPath, kMaxMetaBytes))
+      s->meta_ = ParseMeta(*metaText, metaPath);
+    else
+      Log::Error("[Sprite] " + metaPath + ": cannot be read or is larger than " + JsonReader::SizeText(kMaxMetaBytes));
+  }
 
   if (EndsWith(path, ".svg") && SvgDeclaredSize(*bytes, &s->imageSize_)) {
     // Rasterised when first shown, at the size it is shown: loading a scene's sprites never

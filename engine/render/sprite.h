@@ -37,7 +37,9 @@ class Sprite {
   // Wraps an existing texture (screen captures, generated images).
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, SpriteMeta meta = {},
                                              std::string name = {});
-  // Parses the metadata JSON; bad members are logged and left at their defaults.
+  // Parses the metadata JSON; bad members are logged and left at their defaults (a wrong shape is
+  // a warning, a file that cannot be read or a number beyond float range an error).
+  static constexpr std::size_t kMaxMetaBytes = 64 * 1024;
   static SpriteMeta ParseMeta(const std::string& jsonText, const std::string& where);
 
   const std::string& name() const { return name_; }

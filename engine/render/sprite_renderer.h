@@ -33,6 +33,7 @@ class SpriteRenderer : public Drawable {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  bool unlit = false;  // keeps the 2D lights from darkening it (prompts and menus over a lit scene)
 
   // This renderer's own material instance.
   Material& material() { return material_; }
@@ -43,6 +44,7 @@ class SpriteRenderer : public Drawable {
   void Draw(DrawContext& ctx) override;
   Rect Bounds() const override;  // world units
   float Opacity() const override { return color.a; }
+  bool Unlit() const override { return unlit; }
   void AddToSignature(DrawSignature& sig) const override;
 
  private:

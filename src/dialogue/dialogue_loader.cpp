@@ -2,38 +2,38 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace fennow::Dialogue {
 
-using Json = nlohmann::json;
 using engine::Log;
 
 namespace {
 
-std::string At(std::size_t d, std::size_t s = static_cast<std::size_t>(-1)) {
-  std::string out = "dialogues[" + std::to_string(d) + "]";
-  if (s != static_cast<std::size_t>(-1)) out += ".sentences[" + std::to_string(s) + "]";
-  return out;
-}
+constexpr engine::JsonLimits kLimits{DialogueLoader::kMaxFileBytes, 16};
 
-// A string member; missing leaves the field empty (noted), any other type is an error.
-void ReadString(const Json& obj, const char* key, std::string& field, const std::string& where,
-                bool noteMissing, std::string* warnings, int* missing) {
-  auto it = obj.find(key);
-  if (it == obj.end()) {
-    if (noteMissing) {
-      ++*missing;
-      if (warnings && *missing <= 5) *warnings += where + " has no \"" + key + "\"; ";
-    }
+// Notes a member the file leaves out (the field stays empty); the first few are named.
+struct Missing {
+  std::string* warnings;
+  int count = 0;
+  void Note(const engine::JsonValue& v) {
+    if (warnings && ++count <= 5) *warnings += v.PathString() + " is missing; ";
+    else if (!warnings) ++count;
+  }
+};
+
+// A string member; missing leaves the field empty (noted when noteMissing), any other type is an
+// error.
+void ReadString(const engine::JsonValue& obj, const char* key, std::string& field, bool noteMissing,
+                Missing& missing) {
+  const engine::JsonValue v = obj.Member(key);
+  if (!v.IsPresent()) {
+    if (noteMissing) missing.Note(v);
     return;
   }
-  if (!it->is_string())
-    throw std::runtime_error(where + ".\"" + key + "\" is " + it->type_name() + ", not a string");
-  field = it->get<std::string>();
+  v.ReadString(&field);
 }
 
 std::string PathFor(const std::string& code, TextType type, const std::string& targetFile) {
@@ -69,54 +69,39 @@ std::string DialogueLoader::ResourcePath(TextType type, const std::string& targe
   return PathFor(getLanguage(), type, targetFile);
 }
 
-DialogueWrapper DialogueLoader::Parse(std::string_view text, std::string* warnings) {
-  Json j;
-  try {
-    j = Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    throw std::runtime_error(std::string("not valid JSON: ") + e.what());
-  }
-  if (!j.is_object()) throw std::runtime_error(std::string("holds ") + j.type_name() + ", not an object");
+DialogueWrapper DialogueLoader::Parse(std::string_view text, std::string* warnings, const std::string& file) {
+  engine::JsonReader in(file);
   DialogueWrapper out;
-  int missing = 0;
-  auto list = j.find("dialogues");
-  if (list == j.end()) {
+  Missing missing{warnings};
+  const engine::JsonValue root = in.Parse(text, kLimits) ? in.RootObject() : engine::JsonValue();
+  const engine::JsonValue list = root.Member("dialogues");
+  if (root.IsPresent() && !list.IsPresent()) {
     if (warnings) *warnings += "no \"dialogues\"; ";
-    return out;
+  } else if (list.IsPresent() && !list.IsArray()) {
+    list.TypeError("an array");
   }
-  if (!list->is_array())
-    throw std::runtime_error(std::string("\"dialogues\" is ") + list->type_name() + ", not an array");
-  out.dialogues.reserve(list->size());
-  for (std::size_t d = 0; d < list->size(); ++d) {
-    const Json& dj = (*list)[d];
-    if (!dj.is_object())
-      throw std::runtime_error(At(d) + " is " + dj.type_name() + ", not an object");
+  out.dialogues.reserve(list.Size());
+  list.ForEach([&](const engine::JsonValue& dj) {
+    if (!dj.IsObject()) return dj.TypeError("an object");
     Dialogue dialogue;
-    ReadString(dj, "id", dialogue.id, At(d), true, warnings, &missing);
-    auto sentences = dj.find("sentences");
-    if (sentences == dj.end()) {
-      ++missing;
-      if (warnings && missing <= 5) *warnings += At(d) + " has no \"sentences\"; ";
-    } else {
-      if (!sentences->is_array())
-        throw std::runtime_error(At(d) + ".\"sentences\" is " + sentences->type_name() +
-                                 ", not an array");
-      dialogue.sentences.reserve(sentences->size());
-      for (std::size_t s = 0; s < sentences->size(); ++s) {
-        const Json& sj = (*sentences)[s];
-        if (!sj.is_object())
-          throw std::runtime_error(At(d, s) + " is " + sj.type_name() + ", not an object");
-        Sentence sentence;
-        ReadString(sj, "type", sentence.type, At(d, s), true, warnings, &missing);
-        ReadString(sj, "content", sentence.content, At(d, s), true, warnings, &missing);
-        // Text sentences usually carry no parameters: leaving them out is normal.
-        ReadString(sj, "parameters", sentence.parameters, At(d, s), false, warnings, &missing);
-        dialogue.sentences.push_back(std::move(sentence));
-      }
-    }
+    ReadString(dj, "id", dialogue.id, true, missing);
+    const engine::JsonValue sentences = dj.Member("sentences");
+    if (!sentences.IsPresent()) missing.Note(sentences);
+    else if (!sentences.IsArray()) sentences.TypeError("an array");
+    dialogue.sentences.reserve(sentences.Size());
+    sentences.ForEach([&](const engine::JsonValue& sj) {
+      if (!sj.IsObject()) return sj.TypeError("an object");
+      Sentence sentence;
+      ReadString(sj, "type", sentence.type, true, missing);
+      ReadString(sj, "content", sentence.content, true, missing);
+      // Text sentences usually carry no parameters: leaving them out is normal.
+      ReadString(sj, "parameters", sentence.parameters, false, missing);
+      dialogue.sentences.push_back(std::move(sentence));
+    });
     out.dialogues.push_back(std::move(dialogue));
-  }
-  if (warnings && missing > 5) *warnings += "and " + std::to_string(missing - 5) + " more; ";
+  });
+  if (in.HasErrors()) throw std::runtime_error(in.Summary());
+  if (warnings && missing.count > 5) *warnings += "and " + std::to_string(missing.count - 5) + " more; ";
   return out;
 }
 
@@ -139,12 +124,12 @@ std::optional<DialogueWrapper> DialogueLoader::TryLoadDialogue(TextType type,
   }
   try {
     std::string warnings;
-    DialogueWrapper wrapper = Parse(*text, &warnings);
+    DialogueWrapper wrapper = Parse(*text, &warnings, relative);
     if (!warnings.empty())
       Log::Warning("[DialogueLoader] Dialogue file " + relative + " lacks members: " + warnings);
     return wrapper;
   } catch (const std::exception& e) {
-    Log::Error("[DialogueLoader] Dialogue file " + relative + " is damaged: " + e.what());
+    Log::Error(std::string("[DialogueLoader] Damaged dialogue file: ") + e.what());
     return std::nullopt;
   }
 }

@@ -29,7 +29,7 @@ class DialogueLoader {
   // Parses a file's text. Throws std::runtime_error naming the member at fault for text that is
   // not JSON, not UTF-8, or has a member of the wrong type. Missing members leave fields empty;
   // *warnings (when given) receives a note about each.
-  static DialogueWrapper Parse(std::string_view text, std::string* warnings = nullptr);
+  static DialogueWrapper Parse(std::string_view text, std::string* warnings = nullptr, const std::string& file = {});
 
   // System language name to game language code.
   static const std::map<std::string, std::string>& systemToGameLanguage();

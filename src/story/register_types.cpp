@@ -1,10 +1,12 @@
 #include "engine/scene/registry.h"
 #include "src/game.h"
 #include "src/story/events/change_id_on_flag.h"
+#include "src/story/events/coffee_cart.h"
 #include "src/story/events/enable_game_object_on_flag.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_label.h"
 #include "src/story/events/fennow_house.h"
+#include "src/story/events/marketplace.h"
 #include "src/story/events/post_minigame_dialogue.h"
 #include "src/story/events/set_location_visited.h"
 #include "src/story/events/west_forest.h"
@@ -66,6 +68,25 @@ void RegisterStoryTypes() {
     reg.Type<WestForestMapEvent>("WestForestMapEvent")
         .Field("flagName", &WestForestMapEvent::flagName)
         .Method("EnableMap", &WestForestMapEvent::EnableMap);
+  }
+  {
+    using namespace Marketplace;
+    reg.Type<MarketplaceToPlazaEvent>("MarketplaceToPlazaEvent").Field("flagName", &MarketplaceToPlazaEvent::flagName);
+    reg.Type<MarketplaceWrenEvent>("MarketplaceWrenEvent")
+        .Field("minigameCompleteFlag", &MarketplaceWrenEvent::minigameCompleteFlag)
+        .Field("postMinigameCompleteFlag", &MarketplaceWrenEvent::postMinigameCompleteFlag)
+        .Field("postMinigameId", &MarketplaceWrenEvent::postMinigameId);
+    reg.Type<PostOfficeEvents>("PostOfficeEvents")
+        .Field("hasMangaListFlag", &PostOfficeEvents::hasMangaListFlag)
+        .Field("hasMangaListID", &PostOfficeEvents::hasMangaListID)
+        .Field("minigameCompleteFlag", &PostOfficeEvents::minigameCompleteFlag)
+        .Field("postMinigameID", &PostOfficeEvents::postMinigameID)
+        .Field("finishedMinigameId", &PostOfficeEvents::finishedMinigameId);
+    reg.Type<CoffeeCart::CoffeeCartKerimEvent>("CoffeeCartKerimEvent")
+        .Field("minigameCompleteFlag", &CoffeeCart::CoffeeCartKerimEvent::minigameCompleteFlag)
+        .Field("postMinigameDialogueFlag", &CoffeeCart::CoffeeCartKerimEvent::postMinigameDialogueFlag)
+        .Field("postMinigameDialogueId", &CoffeeCart::CoffeeCartKerimEvent::postMinigameDialogueId)
+        .Field("cycler", &CoffeeCart::CoffeeCartKerimEvent::cycler);
   }
   {
     using namespace Story;

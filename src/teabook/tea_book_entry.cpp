@@ -2,40 +2,40 @@
 
 #include <cctype>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace fennow::TeaBook {
 
+namespace {
+constexpr engine::JsonLimits kLimits{1024 * 1024, 8};
+}
+
 std::optional<TeaBookEntryContentWrapper> TeaBookEntryContentWrapper::Parse(const std::string& text,
                                                                             const std::string& source) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("Entries") || !doc["Entries"].is_array()) {
-    engine::Log::Error("[TeaBook] " + source + ": expected an object with an \"Entries\" array.");
+  engine::JsonReader in(source);
+  const engine::JsonValue entries = in.Parse(text, kLimits) ? in.RootObject().Member("Entries") : engine::JsonValue();
+  if (!in.HasErrors() && !entries.IsArray()) entries.TypeError("an array of entries");
+  if (in.HasErrors()) {
+    engine::Log::Error("[TeaBook] " + in.Summary());
     return std::nullopt;
   }
+  // A damaged entry costs only that entry: its page shows no text.
   TeaBookEntryContentWrapper out;
-  std::size_t index = 0;
-  for (const nlohmann::json& e : doc["Entries"]) {
-    auto member = [&](const char* name, std::string& into) {
-      if (e.is_object() && e.contains(name) && e[name].is_string()) {
-        into = e[name].get<std::string>();
-        return true;
-      }
-      return false;
-    };
+  entries.ForEach([&](const engine::JsonValue& e) {
+    engine::JsonErrors entryErrors(source);
+    const engine::JsonValue entry = e.ReportingTo(&entryErrors);
     TeaBookEntryContent c;
-    if (!(member("id", c.id) && member("title", c.title) && member("leftText", c.leftText) &&
-          member("rightText", c.rightText))) {
-      engine::Log::Error("[TeaBook] " + source + ": Entries[" + std::to_string(index) +
-                         "] needs the strings id, title, leftText and rightText.");
-    } else {
+    if (!entry.IsObject()) entry.TypeError("an object with the strings id, title, leftText and rightText");
+    for (auto [key, field] : {std::pair{"id", &c.id}, std::pair{"title", &c.title},
+                              std::pair{"leftText", &c.leftText}, std::pair{"rightText", &c.rightText}})
+      if (entry.IsObject()) entry.Member(key).ReadString(field);
+    if (entryErrors.HasErrors())
+      engine::Log::Error("[TeaBook] " + entryErrors.Summary());
+    else
       out.Entries.push_back(std::move(c));
-    }
-    ++index;
-  }
+  });
   return out;
 }
 
@@ -46,9 +46,10 @@ std::optional<TeaBookEntryContentWrapper> TeaBookEntryContentWrapper::Load(const
       return std::nullopt;
     }
   std::string path = engine::Files::AssetPath("Text/" + language + "/TeaBook.json");
-  auto text = engine::Files::ReadText(path);
+  auto text = engine::Files::ReadText(path, kLimits.maxBytes);
   if (!text) {
-    engine::Log::Error("[TeaBook] Could not read " + path + ".");
+    engine::Log::Error("[TeaBook] Could not read " + path + " (missing, unreadable or larger than " +
+                       engine::JsonReader::SizeText(kLimits.maxBytes) + ").");
     return std::nullopt;
   }
   return Parse(*text, path);

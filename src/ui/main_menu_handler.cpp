@@ -103,7 +103,7 @@ engine::Routine MainMenuHandler::fadeInMenuElements() {
     if (!item) continue;
     item->gameObject()->SetActive(true);
     if (i == selectedMenuItem && !isUsingMouse) {
-      if (item->text) item->text->color = engine::Color(1, 1, 1, 0.1f);
+      if (item->text) item->text->color.a = 0.1f;
       item->SetSelected();
     } else {
       item->FadeToOriginalAlpha(menuItemFadeDuration, menuItemEase);

@@ -20,7 +20,7 @@ void MainMenuItem::Awake() {
   if (up) mainMenuHandler = up->gameObject()->GetComponent<MainMenuHandler>();
   if (text) {
     originalAlpha = text->color.a;
-    text->color = engine::Color(1, 1, 1, 0);
+    text->color.a = 0;  // the scene's colour stays: white lettering on a light plate is unreadable
   }
   originalScale = transform()->localScale();
   gameObject()->SetActive(false);

@@ -1,6 +1,10 @@
 #include "src/ui/pop_up_button.h"
 
+#include <algorithm>
+
 #include "engine/object/game_object.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/render/sprite.h"
 #include "engine/object/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_label.h"
@@ -24,6 +28,19 @@ void PopUpButton::Awake() {
     if (PopUpButton* live = self.Get())
       if (Audio::AudioSourceHandler* a = live->audioSourceHandler.Get()) a->PlayAudioByName("click");
   });
+}
+
+// A touch anywhere on the drawn plate is a touch on the button: the hit box grows to cover the
+// picture (it never shrinks below what the scene gave it).
+void PopUpButton::Start() {
+  engine::SpriteRenderer* sprite = image.Get();
+  auto* box = gameObject()->GetComponent<engine::BoxCollider2D>();
+  if (!sprite || !box || !sprite->sprite()) return;
+  const engine::Vec2 size = sprite->sprite()->size();
+  const engine::Vec2 pivot = sprite->sprite()->meta().pivot;
+  if (box->size.x >= size.x && box->size.y >= size.y) return;
+  box->size = {std::max(box->size.x, size.x), std::max(box->size.y, size.y)};
+  box->offset = {(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
 }
 
 void PopUpButton::tweenTo(float alpha, engine::Vec3 scale) {

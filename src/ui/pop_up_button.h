@@ -30,6 +30,7 @@ class PopUpButton : public engine::Component {
   engine::Vec3 targetScale{1.1f, 1.1f, 1};
 
   void Awake() override;
+  void Start() override;
   void OnPointerEnter(const engine::PointerEventData&) override;
   void OnPointerExit(const engine::PointerEventData&) override;
   void OnPointerDown(const engine::PointerEventData&) override;

@@ -1,5 +1,8 @@
 #include "src/ui/pop_up_prompt.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/input/action_map.h"
 #include "engine/input/input_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -34,6 +37,31 @@ void PopUpPrompt::Start() {
     if (engine::TextLabel* t = ref.Get()) t->color.a = 0;
   for (const auto& ref : buttons)
     if (PopUpButton* b = ref.Get()) b->Hide();
+  LiftLabels();
+}
+
+// Every title and button label draws above every picture of the prompt, whatever order the
+// scene gave them: a label under its own plate cannot be read.
+void PopUpPrompt::LiftLabels() {
+  int top = 0;
+  std::string layer;
+  auto consider = [&](const engine::SpriteRenderer* s) {
+    if (!s) return;
+    if (layer.empty() || s->sortingOrder > top) top = s->sortingOrder;
+    if (layer.empty()) layer = s->sortingLayer;
+  };
+  for (const auto& ref : images) consider(ref.Get());
+  for (const auto& ref : buttons)
+    if (PopUpButton* b = ref.Get()) consider(b->Image());
+  if (layer.empty()) return;
+  auto lift = [&](engine::TextLabel* t) {
+    if (!t) return;
+    t->sortingLayer = layer;
+    t->sortingOrder = std::max(t->sortingOrder, top + 1);
+  };
+  for (const auto& ref : texts) lift(ref.Get());
+  for (const auto& ref : buttons)
+    if (PopUpButton* b = ref.Get()) lift(b->Text());
 }
 
 void PopUpPrompt::FadeInAndSetFocused() { StartRoutine(fadeInAndSetFocused()); }

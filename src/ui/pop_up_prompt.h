@@ -53,6 +53,7 @@ class PopUpPrompt : public engine::Component {
 
  private:
   int navigation() const;
+  void LiftLabels();
   void fadeOut(int unselectCount);
   PopUpButton* button(int index) const;
 

@@ -1,6 +1,11 @@
 #include "src/ui/splash_screen.h"
 
+#include <exception>
+
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/input/action_map.h"
+#include "engine/input/input_system.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "src/core/global_flags.h"
+#include "src/core/preference_manager.h"
 
 namespace fennow::MainMenu {
 
@@ -30,7 +36,38 @@ void SplashScreen::Awake() {
     Enlarge(quenbyLogo.Get(), 1.6f);
     if (engine::TextLabel* t = autoSaveText.Get()) Enlarge(t->gameObject(), 1.6f);
   }
+  // A start after the first one: the preferences file is there (the first splash leaves it).
+  skippable_ = engine::Files::Exists(UI::PreferenceManager::FilePath());
   StartRoutine(splashSequence());
+}
+
+void SplashScreen::Update() {
+  if (!skippable_ || leaving_) return;
+  engine::InputSystem* input = engine::InputSystem::TryGet();
+  if (!input) return;
+  engine::InputPlayer* player = input->actions().GetPlayer(0);
+  const bool any = input->keyboard().AnyDown() || input->pointers().AnyDown() ||
+                   input->PointerButtonDown(engine::MouseButton::Left) || (player && player->GetAnyButtonDown());
+  if (any) LoadMainMenu();
+}
+
+void SplashScreen::LoadMainMenu() {
+  if (leaving_) return;
+  leaving_ = true;
+  // The first start leaves the preferences file (with the defaults) behind, so the next splash
+  // can be skipped.
+  if (!engine::Files::Exists(UI::PreferenceManager::FilePath())) {
+    try {
+      UI::PreferenceManager::LoadPreferences();
+    } catch (const std::exception& e) {
+      engine::Log::Warning(std::string("[SplashScreen] Preferences not written: ") + e.what());
+    }
+  }
+  if (!engine::SceneManager::Get().LoadScene(mainMenuScene)) {
+    engine::Log::Error("[SplashScreen] Could not load the main menu scene '" + mainMenuScene + "'");
+    leaving_ = false;
+    skippable_ = false;
+  }
 }
 
 engine::Routine SplashScreen::splashSequence() {
@@ -44,8 +81,7 @@ engine::Routine SplashScreen::splashSequence() {
     co_await engine::WaitForSeconds(logoStayTime);
     co_await engine::Tweens::Fade(t, 0, logoFadeDuration).SetEase(tweenType);
   }
-  if (!engine::SceneManager::Get().LoadScene(mainMenuScene))
-    engine::Log::Error("[SplashScreen] Could not load the main menu scene '" + mainMenuScene + "'");
+  LoadMainMenu();
 }
 
 }  // namespace fennow::MainMenu

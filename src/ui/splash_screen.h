@@ -1,5 +1,7 @@
 #pragma once
 // SplashScreen: shows the publisher's logo and the auto-save notice, then loads the main menu.
+// The first start plays it whole (and leaves the preferences file behind); later starts may skip
+// it with a tap, a click or a key.
 
 #include <string>
 
@@ -30,9 +32,15 @@ class SplashScreen : public engine::Component {
   engine::Image* orvikImage = nullptr;
 
   void Awake() override;
+  // After the first start a tap, a click or any key or button goes straight to the main menu.
+  void Update() override;
+  bool Skippable() const { return skippable_; }
 
  private:
   engine::Routine splashSequence();
+  void LoadMainMenu();
+  bool skippable_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace fennow::MainMenu

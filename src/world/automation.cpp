@@ -1,6 +1,8 @@
 #include "src/world/automation.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,10 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_router.h"
 #include "src/world/player/player_controller.h"
 
 namespace fennow::World {
@@ -70,6 +75,40 @@ std::string Joined(const std::vector<std::string>& args) {
   return name;
 }
 
+// Fingers the game's own steps use, apart from the ones scripts name (1 to 8).
+constexpr int kStickFinger = 9;
+constexpr int kTapFinger = 10;
+
+// The object, or one of its ancestors or descendants, is what a touch at this screen point hits:
+// nothing else is drawn over it there.
+bool Within(const engine::GameObject* inner, const engine::GameObject* outer) {
+  for (const engine::Transform* t = inner ? inner->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject() == outer) return true;
+  return false;
+}
+bool OnTop(engine::GameObject* target, engine::Vec2 screen) {
+  engine::GameObject* hit = engine::PointerRouter::Hit(screen);
+  return hit && (Within(hit, target) || Within(target, hit));
+}
+
+// An on-screen control (a screen-space canvas element that takes touches) covers part of the
+// hero's picture.
+bool HeroUnderControls() {
+  engine::GameObject* hero = Hero();
+  const engine::Camera* cam = engine::Camera::main();
+  auto* sprite = hero ? hero->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!sprite || !cam) return false;
+  const engine::Rect b = sprite->Bounds();
+  for (int i = 0; i < 5; ++i)
+    for (int k = 0; k < 5; ++k) {
+      const engine::Vec3 world{b.x + b.width * (0.1f + 0.2f * i), b.y + b.height * (0.1f + 0.2f * k), 0};
+      engine::GameObject* hit = engine::PointerRouter::Hit(cam->WorldToScreenPoint(world));
+      auto* canvas = hit ? hit->GetComponentInParent<engine::Canvas>() : nullptr;
+      if (canvas && canvas->isScreenSpace()) return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 void RegisterWorldAutomation() {
@@ -97,6 +136,81 @@ void RegisterWorldAutomation() {
           return {};
         }
         return [name = Joined(args)] { return HeroIn(engine::World::Get().Find(name)); };
+      });
+
+  engine::ScriptPredicates::Register(
+      "hero clear of controls", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: hero clear of controls";
+          return {};
+        }
+        return [] { return Hero() && !HeroUnderControls(); };
+      });
+
+  // Taps an object where it shows, once nothing else is drawn over it there (a button still
+  // fading in under a prompt waits).
+  engine::ScriptPredicates::RegisterStep(
+      "finger tap", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (args.empty()) {
+          *error = "wants: finger tap OBJECT";
+          return {};
+        }
+        auto down = std::make_shared<std::optional<engine::Vec2>>();
+        return [name = Joined(args), down] {
+          engine::InputSystem* input = engine::InputSystem::TryGet();
+          if (!input) return false;
+          if (*down) {
+            input->InjectTouch(kTapFinger, **down, false);
+            down->reset();
+            return true;
+          }
+          engine::GameObject* target = engine::World::Get().Find(name);
+          engine::Vec2 at;
+          if (!target || !target->activeInHierarchy() || !engine::PointerRouter::ScreenPointOf(target, &at) ||
+              !OnTop(target, at))
+            return false;
+          input->InjectTouch(kTapFinger, at, true);
+          *down = at;
+          return false;
+        };
+      });
+
+  // Steers the hero with a finger on the on-screen stick until he stands in the object's
+  // trigger; then lifts the finger.
+  engine::ScriptPredicates::RegisterStep(
+      "walk by touch to", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (args.empty()) {
+          *error = "wants: walk by touch to OBJECT";
+          return {};
+        }
+        auto finger = std::make_shared<std::optional<engine::Vec2>>();  // the stick's centre while held
+        return [name = Joined(args), finger] {
+          engine::InputSystem* input = engine::InputSystem::TryGet();
+          engine::GameObject* target = engine::World::Get().Find(name);
+          engine::GameObject* hero = Hero();
+          engine::GameObject* stick = engine::World::Get().Find("VirtualJoystick");
+          if (!input || !target || !hero || !stick) return false;
+          if (HeroIn(target)) {
+            if (*finger) input->InjectTouch(kStickFinger, **finger, false);
+            finger->reset();
+            return true;
+          }
+          if (!*finger) {
+            engine::Vec2 centre;
+            if (!stick->activeInHierarchy() || !engine::PointerRouter::ScreenPointOf(stick, &centre) ||
+                !OnTop(stick, centre))
+              return false;
+            input->InjectTouch(kStickFinger, centre, true);
+            *finger = centre;
+            return false;
+          }
+          engine::Vec2 d = Goal(target) - hero->transform()->position().xy();
+          const float m = std::max(std::fabs(d.x), std::fabs(d.y));
+          if (m <= 0.0001f) return false;
+          // Past the stick's reach on the larger axis (screen y runs down).
+          input->InjectTouchMove(kStickFinger, **finger + engine::Vec2(d.x / m, -d.y / m) * 150.0f);
+          return false;
+        };
       });
 
   // Steers the hero with the movement axes, as a player would, until he stands in the object's

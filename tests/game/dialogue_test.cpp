@@ -148,13 +148,13 @@ TEST(DialogueParseTest, WrongTypesAnywhereAreErrorsThatSayWhere) {
     const char* where;
   };
   const Case cases[] = {
-      {R"([])", "not an object"},
-      {R"({"dialogues": [5]})", "dialogues[0]"},
-      {R"({"dialogues": [{"id": 3}]})", "dialogues[0].\"id\""},
-      {R"({"dialogues": [{"id": "a", "sentences": "hi"}]})", "dialogues[0].\"sentences\""},
-      {R"({"dialogues": [{"id": "a", "sentences": [null]}]})", "dialogues[0].sentences[0]"},
+      {R"([])", "expected a JSON object at the top, got an array"},
+      {R"({"dialogues": [5]})", "dialogues[0]: expected an object, got a number"},
+      {R"({"dialogues": [{"id": 3}]})", "dialogues[0].id: expected a string, got a number"},
+      {R"({"dialogues": [{"id": "a", "sentences": "hi"}]})", "dialogues[0].sentences: expected an array"},
+      {R"({"dialogues": [{"id": "a", "sentences": [null]}]})", "dialogues[0].sentences[0]: expected an object"},
       {R"({"dialogues": [{"id": "a", "sentences": [{"parameters": ["v=1"]}]}]})",
-       "dialogues[0].sentences[0].\"parameters\""},
+       "dialogues[0].sentences[0].parameters: expected a string, got an array"},
   };
   for (const Case& c : cases) {
     try {

@@ -21,6 +21,7 @@ import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
 import mapart  # noqa: E402
+import main_menu  # noqa: E402
 import icon  # noqa: E402
 
 
@@ -40,6 +41,7 @@ def main():
     gears.build()
     intro.build()
     mapart.build()
+    main_menu.build()
     icon.build()
     bad = 0
     for rel in svgkit.WRITTEN:

@@ -76,7 +76,11 @@ Buffer Step(const std::string& ground, int variant) {
   } else if (ground == "leaves") {
     for (int k = 0; k < 5; ++k)
       AddNoise(b, 0.025 * k + 0.01 * rng.Unit(), {3500 * vary, 2500, 3.0, true, 0.002, 0.02, 0.06, 0.5f}, rng);
-  } else {  // stone, wood: a knock
+  } else if (ground == "wood") {  // floorboards: a hollow knock with a little creak
+    AddTone(b, 0, {Wave::Triangle, 240 * vary, 170 * vary, 0.002, 0.04, 0.14, 0.6f});
+    AddTone(b, 0.01, {Wave::Sine, 95 * vary, 80 * vary, 0.004, 0.06, 0.16, 0.45f});
+    AddNoise(b, 0, {1200 * vary, 700, 1.0, true, 0.001, 0.025, 0.08, 0.35f}, rng);
+  } else {  // stone: a knock
     AddTone(b, 0, {Wave::Sine, 180 * vary, 120 * vary, 0.002, 0.03, 0.1, 0.7f});
     AddNoise(b, 0, {1800 * vary, 900, 1.2, true, 0.001, 0.02, 0.06, 0.5f}, rng);
   }
@@ -299,7 +303,7 @@ std::vector<Recipe> Catalogue() {
   for (int i = 1; i <= 4; ++i) add("type_" + std::to_string(i), [i] { return Blip(79 + 2 * i); });
 
   // Footsteps.
-  for (const char* g : {"grass", "sand", "water", "leaves", "stone"})
+  for (const char* g : {"grass", "sand", "water", "leaves", "stone", "wood"})
     for (int i = 1; i <= 4; ++i)
       add(std::string("step_") + g + "_" + std::to_string(i), [g = std::string(g), i] { return Step(g, i); });
 

@@ -1,33 +1,48 @@
 #include "src/world/map/map_location_name_sprites.h"
 
-#include <nlohmann/json.hpp>
+#include <cctype>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace fennow::Map {
 
+namespace {
+constexpr engine::JsonLimits kLimits{256 * 1024, 8};
+
+void Warn(const engine::JsonValue& v, const std::string& message) {
+  engine::Log::Warning("[MapBase] " + v.Describe(message + "; the scene's own name plate stays"));
+}
+}  // namespace
+
 std::optional<MapLocationNameSprites> MapLocationNameSprites::Parse(const std::string& text,
                                                                     const std::string& source) {
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("Locations") || !doc["Locations"].is_object()) {
-    engine::Log::Error("[MapBase] " + source + ": expected an object with a \"Locations\" object.");
+  engine::JsonReader in(source);
+  const engine::JsonValue locations = in.Parse(text, kLimits) ? in.RootObject().Member("Locations") : engine::JsonValue();
+  if (!in.HasErrors() && !locations.IsObject()) locations.TypeError("an object of scene names");
+  if (in.HasErrors()) {
+    engine::Log::Error("[MapBase] " + in.Summary());
     return std::nullopt;
   }
+  // One entry of the wrong kind costs only that location's name.
   MapLocationNameSprites out;
-  for (auto it = doc["Locations"].begin(); it != doc["Locations"].end(); ++it) {
+  locations.ForEachMember([&](std::string_view scene, const engine::JsonValue& v) {
     MapLocationNameEntry entry;
-    if (it->is_string()) {
-      entry.sprite = it->get<std::string>();
-    } else if (it->is_object()) {
-      if (it->contains("sprite") && (*it)["sprite"].is_string()) entry.sprite = (*it)["sprite"].get<std::string>();
-      if (it->contains("text") && (*it)["text"].is_string()) entry.text = (*it)["text"].get<std::string>();
+    if (v.IsString()) {
+      entry.sprite = std::string(v.GetString());
+    } else if (v.IsObject()) {
+      for (auto [key, field] : {std::pair{"sprite", &entry.sprite}, std::pair{"text", &entry.text}}) {
+        const engine::JsonValue m = v.Member(key);
+        if (m.IsString()) *field = std::string(m.GetString());
+        else if (m.IsPresent()) Warn(m, std::string("expected a string, got ") + m.KindName());
+      }
     } else {
-      engine::Log::Error("[MapBase] " + source + ": entry '" + it.key() + "' is neither a sprite nor an object.");
-      continue;
+      Warn(v, std::string("expected a sprite name or {\"sprite\", \"text\"}, got ") + v.KindName());
+      return;
     }
-    out.Locations[it.key()] = std::move(entry);
-  }
+    out.Locations[std::string(scene)] = std::move(entry);
+  });
   return out;
 }
 
@@ -39,9 +54,10 @@ std::optional<MapLocationNameSprites> MapLocationNameSprites::Load(const std::st
       return std::nullopt;
     }
   std::string path = engine::Files::AssetPath("MapLocations/" + language + ".json");
-  auto text = engine::Files::ReadText(path);
+  auto text = engine::Files::ReadText(path, kLimits.maxBytes);
   if (!text) {
-    engine::Log::Error("[MapBase] No map location names for language '" + language + "'.");
+    engine::Log::Error("[MapBase] No map location names for language '" + language + "' (" + path +
+                       " is missing, unreadable or larger than " + engine::JsonReader::SizeText(kLimits.maxBytes) + ").");
     return std::nullopt;
   }
   return Parse(*text, path);

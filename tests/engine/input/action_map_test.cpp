@@ -247,8 +247,9 @@ TEST(ActionMapLoad, BadBindingsAreErrorsNamingTheEntry) {
     const char* error;
   };
   const std::vector<Case> cases = {
-      {"[1, 2]", "not a JSON object"},
-      {"{\"actions\": {\"buttons\": [\"Go\"]}, \"keyboard\": [", "not a JSON object"},
+      {"[1, 2]", "expected a JSON object at the top, got an array"},
+      {"{\"actions\": {\"buttons\": [\"Go\"]}, \"keyboard\": [", "malformed JSON"},
+      {R"({"actions": {"buttons": [[[[[[[[[[[[[[[[["Go"]]]]]]]]]]]]]]]]]}})", "actions.buttons[0][0][0][0][0][0][0][0]"},
       {"{}", "actions: missing"},
       {R"({"actions": {"buttons": ["Go", "Go"]}})", "actions.buttons: action 'Go' twice"},
       {R"({"actions": {"buttons": ["Go"]}, "keyboard": [{"action": "Run", "keys": "Space"}]})",

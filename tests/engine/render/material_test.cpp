@@ -86,21 +86,28 @@ TEST_F(MaterialTest, BadPresetsWarnAndGiveTheDefault) {
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "unknown material preset 'no_such_material'"));
   EXPECT_TRUE(unknown.keywords().empty());
   EXPECT_EQ(unknown.color, Color::White());
+  // Odd shapes are warnings; what the reader refuses (not an object, numbers beyond float range)
+  // is an error naming the file and the place in it.
   struct Case {
     const char* json;
-    const char* warning;
+    LogLevel level;
+    const char* message;
   } cases[] = {
-      {"[1, 2]", "not a JSON object"},
-      {R"({"color": [1, 0]})", "color must be"},
-      {R"({"keywords": "GREYSCALE_ON"})", "keywords must be a list"},
-      {R"({"floats": {"_Arc1": "ten"}})", "float _Arc1 is not a number"},
-      {R"({"shine": 3})", "unknown member 'shine'"},
+      {"[1, 2]", LogLevel::Error, "materials/bad.json: expected a JSON object at the top"},
+      {R"({"color": [1, 0]})", LogLevel::Warning, "materials/bad.json: color: must be"},
+      {R"({"keywords": "GREYSCALE_ON"})", LogLevel::Warning, "keywords must be a list"},
+      {R"({"floats": {"_Arc1": "ten"}})", LogLevel::Warning, "float _Arc1 is not a number"},
+      {R"({"shine": 3})", LogLevel::Warning, "unknown member 'shine'"},
+      {R"({"floats": {"_Arc1": 1e39}})", LogLevel::Error, "materials/bad.json: floats._Arc1: the number 1e+39 is beyond float range"},
+      {R"({"color": [1, 1e999, 1]})", LogLevel::Error, "materials/bad.json: color[1]: the number 1e999 is beyond the range"},
   };
   for (const Case& c : cases) {
     log_.Clear();
     Material m = Material::FromJson(c.json, "bad");
-    EXPECT_TRUE(log_.Contains(LogLevel::Warning, c.warning)) << c.json;
+    EXPECT_TRUE(log_.Contains(c.level, c.message)) << c.json;
     EXPECT_TRUE(m.keywords().empty());
+    EXPECT_EQ(m.color, Color::White());
+    EXPECT_FLOAT_EQ(m.GetFloat("_Arc1", -1), -1);
   }
 }
 

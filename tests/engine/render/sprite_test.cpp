@@ -32,9 +32,12 @@ TEST_F(SpriteTest, MetadataIsReadAndBadMembersFallBackToDefaults) {
       {R"({"pivot": "middle"})", {0.5f, 0.5f}, 1, false, "pivot must be [x, y]"},
       {R"({"pixelsPerUnit": 0})", {0.5f, 0.5f}, 1, false, "pixelsPerUnit must be a positive number"},
       {R"({"border": [1, 2, -3, 4]})", {0.5f, 0.5f}, 1, false, "border must be"},
-      {R"([1, 2])", {0.5f, 0.5f}, 1, false, "is not a JSON object"},
-      {R"({"pivot": [0.5, 0.)", {0.5f, 0.5f}, 1, false, "is not a JSON object"},
-      {"", {0.5f, 0.5f}, 1, false, "is not a JSON object"},
+      {R"({"pivot": [0.5, 1e39], "pixelsPerUnit": 2})", {0.5f, 0.5f}, 2, false,
+       "test.meta.json: pivot[1]: the number 1e+39 is beyond float range"},
+      {R"({"pixelsPerUnit": -1e999})", {0.5f, 0.5f}, 1, false, "test.meta.json: pixelsPerUnit: the number -1e999"},
+      {R"([1, 2])", {0.5f, 0.5f}, 1, false, "test.meta.json: expected a JSON object at the top"},
+      {R"({"pivot": [0.5, 0.)", {0.5f, 0.5f}, 1, false, "test.meta.json: malformed JSON"},
+      {"", {0.5f, 0.5f}, 1, false, "test.meta.json: malformed JSON"},
   };
   for (const Case& c : cases) {
     log_.Clear();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/registry.h"
 #include "src/story/events/change_id_on_flag.h"
 #include "src/story/events/enable_game_object_on_flag.h"
 #include "src/story/events/event_utilities.h"
@@ -13,60 +12,16 @@
 #include "src/story/events/set_location_visited.h"
 #include "src/world/interaction/description_object.h"
 #include "src/world/interaction/dialogue_object.h"
-#include "tests/game/world/hero_fixture.h"
+#include "tests/game/story/event_probes.h"
 
 namespace gametest {
 namespace {
 
 using namespace fennow::Events;
 
-// Stand-ins for the conversation components, registered under names with the same endings
-// and fields as the real ones.
-struct ProbeDescription : engine::Component {
-  std::string id;
-};
-struct ProbeDialogue : engine::Component {
-  std::string DialogueID;
-  std::vector<std::string> started;
-  void StartDialogueWithID(std::string dialogueId) { started.push_back(dialogueId); }
-};
-struct ProbeMulti : engine::Component {
-  std::string dialogueId;
-};
-struct ProbeCycler : engine::Component {
-  bool Enabled = false;
-  int cycles = 0;
-  void CycleId() { ++cycles; }
-};
-
 class PlainEvent : public SimpleEventBase {};
 
-class GeneralEventsTest : public HeroTest {
- protected:
-  GeneralEventsTest() {
-    static bool registered = false;
-    if (!registered) {
-      registered = true;
-      auto& reg = engine::Registry();
-      reg.Type<ProbeDescription>("EventProbe.DescriptionObject").Field("id", &ProbeDescription::id);
-      reg.Type<ProbeDialogue>("EventProbe.DialogueObject")
-          .Field("DialogueID", &ProbeDialogue::DialogueID)
-          .Method("StartDialogueWithID", &ProbeDialogue::StartDialogueWithID);
-      reg.Type<ProbeMulti>("EventProbe.MultiTargetDialogue").Field("dialogueId", &ProbeMulti::dialogueId);
-      reg.Type<ProbeCycler>("EventProbe.DialogueCycler")
-          .Field("Enabled", &ProbeCycler::Enabled)
-          .Method("CycleId", &ProbeCycler::CycleId);
-    }
-  }
-  template <typename T>
-  T* Add(engine::GameObject* go) {
-    auto* c = go->AddComponent<T>();
-    // Give the probe the registered name the lookups read.
-    if (const engine::TypeInfo* info = engine::Registry().Find(std::type_index(typeid(T))))
-      engine::SetComponentTypeName(*c, &info->name());
-    return c;
-  }
-};
+class GeneralEventsTest : public EventProbeTest {};
 
 TEST_F(GeneralEventsTest, FlagExistsAndIsValue) {
   save->SetFlag("malotesWool", 2);

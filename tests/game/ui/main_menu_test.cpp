@@ -113,7 +113,14 @@ TEST_F(MainMenuTest, NewGameDeletesTheSaveOnlyAfterTheConfirmation) {
   Frame(30);
   EXPECT_TRUE(engine::Files::Exists(SavePath()));  // only asked so far
   EXPECT_TRUE(menu->newGamePrompt->IsInFocus());
-  Press("confirm");  // "start over"
+  Press("confirm");  // the highlight starts on "not yet": the save stays
+  Frame(30);
+  EXPECT_TRUE(engine::Files::Exists(SavePath()));
+  EXPECT_TRUE(menu->IsInFocus());
+  Press("confirm");  // the new-game item again
+  Frame(30);
+  Press("Move Horizontal", 1);  // over to "start over"
+  Press("confirm");
   EXPECT_FALSE(engine::Files::Exists(SavePath()));
   Frame(80);
   EXPECT_EQ(Active(), "Intro");

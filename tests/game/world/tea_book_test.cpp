@@ -142,7 +142,7 @@ TEST(TeaBookText, EveryLanguageHasAllThirteenTeasAndBadFilesFailClearly) {
   ASSERT_TRUE(partial);
   ASSERT_EQ(partial->Entries.size(), 1u);
   EXPECT_EQ(partial->Entries[0].id, "mint");
-  EXPECT_TRUE(log.Contains("Entries[0] needs the strings"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "[TeaBook] x: Entries[0].title: expected a string, got a number"));
   EXPECT_FALSE(W::Load("../../etc"));
 }
 

@@ -1,0 +1,33 @@
+# A first start by touch alone (no key pressed): splash -> the menu's column -> options -> both
+# hints -> the intro, with a screenshot of the menu and of each prompt on the way. Then a second
+# start on the same data folder: a tap skips the splash.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+file(READ ${SCRIPT} text)
+string(REPLACE "OUT/" "${OUT}/" text "${text}")
+file(WRITE ${OUT}/first.txt "${text}")
+execute_process(
+  COMMAND ${FENNOW} --headless --data-dir ${OUT}/data --script ${OUT}/first.txt --state-out ${OUT}/first.json
+          --log ${OUT}/first.log
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "touch first start: exit ${status}; see ${OUT}/first.log")
+endif()
+file(READ ${OUT}/first.json state)
+string(FIND "${state}" "\"scene\": \"Intro\"" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the touch-only first start did not reach the intro:\n${state}")
+endif()
+foreach(shot MainMenu Options Hint1 Hint2)
+  if(NOT EXISTS ${OUT}/${shot}.png)
+    message(FATAL_ERROR "no screenshot ${shot}.png")
+  endif()
+endforeach()
+file(WRITE ${OUT}/second.txt "wait 10f\ntap screen 640 360\nwait until scene is MainMenu timeout 0.5s\n")
+execute_process(
+  COMMAND ${FENNOW} --headless --data-dir ${OUT}/data --script ${OUT}/second.txt --state-out ${OUT}/second.json
+          --log ${OUT}/second.log
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "a tap did not skip the splash on the second start: exit ${status}; see ${OUT}/second.log")
+endif()
