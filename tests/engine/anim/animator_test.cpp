@@ -180,8 +180,8 @@ TEST_F(AnimatorTest, LoadErrorsNameTheFile) {
   Files::SetAssetRoot(saved);
   ClearAnimatorControllerCache();
   std::filesystem::remove_all(dir);
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "[Animator] anim/broken.json: bad JSON"));
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "anim/nosprite.json: clip 'c': sprite file not found: 'sprites/fennow/none.svg'"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "[Animator] anim/broken.json: malformed JSON"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "anim/nosprite.json: clips.c.frames[0]: sprite file not found: 'sprites/fennow/none.svg'"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read the controller 'anim/missing.json'"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "'Lamp' has no usable controller"));
   Frame();  // an animator without a controller does nothing, quietly
