@@ -330,14 +330,22 @@ void SdlPlatform::Render() {
 
 void SdlPlatform::ReportFrames() {
   // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  // The longest frame is the longest time from one frame's drawing to the next one's.
   if (!frameStats_) return;
   const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t counter = SDL_GetPerformanceCounter();
+  if (lastFrameCounter_)
+    longestFrame_ = std::max(longestFrame_, static_cast<double>(counter - lastFrameCounter_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastFrameCounter_ = counter;
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
   Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
             " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
-            std::to_string(now - statsSince_) + " ms");
+            std::to_string(now - statsSince_) + " ms; the longest took " +
+            std::to_string(static_cast<int>(std::lround(longestFrame_))) + " ms");
   drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
+  longestFrame_ = 0;
   statsSince_ = now;
 }
 
