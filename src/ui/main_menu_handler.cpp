@@ -137,6 +137,14 @@ void MainMenuHandler::Update() {
   bool confirm = player && player->GetAnyButtonDown() && vertical == 0 && horizontal == 0;
   if (isUsingMouse && input) confirm = input->PointerButtonDown(engine::MouseButton::Left);
   if (confirm && !locked) {
+    // Nothing highlighted (the pointer took the highlight away): the first confirm brings it back.
+    bool anySelected = false;
+    for (const auto& r : currentMenuItems)
+      if (MainMenuItem* item = r.Get(); item && item->IsSelected()) anySelected = true;
+    if (!anySelected) {
+      if (MainMenuItem* item = Item(selectedMenuItem)) item->SetSelected();
+      return;
+    }
     std::vector<engine::Ref<MainMenuItem>> items = currentMenuItems;
     for (const auto& r : items) {
       MainMenuItem* item = r.Get();
@@ -178,6 +186,8 @@ void MainMenuHandler::ItemPressed(MainMenuItem* item) {
     if (Item(i) != item) continue;
     if (MainMenuItem* old = Item(selectedMenuItem); old && old != item) old->Unselect();
     selectedMenuItem = i;
+    // It keeps the highlight, so Enter afterwards means the same item.
+    if (!item->IsSelected()) item->SetSelected();
     ExecuteMenuAction(item->MenuAction());
     return;
   }
