@@ -101,7 +101,7 @@ SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   auto bytes = Files::ReadText(path);
   if (!bytes || bytes->empty()) {
-    Log::Error("[Sprite] cannot read " + path);
+    Log::Warning("[Sprite] cannot read " + path + "; it draws nothing");
     return nullptr;
   }
   std::shared_ptr<Sprite> s(new Sprite());
@@ -123,7 +123,7 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* natural = IMG_Load_RW(rw, 1);
   if (!natural) {
-    Log::Error("[Sprite] cannot decode " + path + ": " + IMG_GetError());
+    Log::Warning("[Sprite] cannot decode " + path + " (" + IMG_GetError() + "); it draws nothing");
     return nullptr;
   }
   s->imageSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
@@ -157,7 +157,9 @@ std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   if (!surface) {
-    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
+    // Once is enough: a damaged picture is not tried again every frame.
+    Log::Warning("[Sprite] cannot rasterise " + name_ + " (" + IMG_GetError() + "); it draws nothing");
+    unreadable_ = true;
     return nullptr;
   }
   ++rasterCount_;
@@ -166,6 +168,7 @@ std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
 
 std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
   if (raster_) return raster_;
+  if (unreadable_) return buckets_.empty() ? nullptr : buckets_.begin()->second;
   // Image pixels wanted per image unit.
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;

@@ -68,6 +68,7 @@ class Sprite {
   int currentBucket_ = 0;
   bool haveBucket_ = false;
   int rasterCount_ = 0;
+  bool unreadable_ = false;  // the picture could not be rasterised: it draws nothing
 };
 
 }  // namespace engine

@@ -134,6 +134,7 @@ void SceneManager::FinishPendingSwitch() {
     return fail(errors.empty() ? std::string("cannot load") : errors.front());
   }
 
+  switching.Raise(p->name);
   World& world = World::Get();
   world.DestroyScene(world.activeScene());
   // The new scene is the active one while its objects wake (their roots go into it, and an

@@ -20,6 +20,10 @@ namespace fennow::Audio {
 class AudioSourceHandler;
 }
 
+namespace fennow::GameManagement {
+class SceneTransitionManager;
+}
+
 namespace fennow::Map {
 
 class MapLocation;
@@ -49,8 +53,12 @@ class MapBase : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  // Back from a journey whose scene could not be loaded: the map takes input again and closes.
+  void TravelFailed();
+
   int IndexOf(const MapLocation* location) const;
   int CurrentLocationIndex() const;
   void ApplyMapOpacity();
@@ -66,6 +74,8 @@ class MapBase : public engine::Component {
   bool switchedToMouse = false;
   float initialX = 0;
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
+  engine::Ref<GameManagement::SceneTransitionManager> transitions_;
+  std::uint64_t transitionFailedListener_ = 0;
 };
 
 }  // namespace fennow::Map
