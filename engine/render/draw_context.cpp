@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/texture.h"
@@ -19,10 +20,27 @@ SDL_BlendMode ToSdl(BlendMode b) {
   }
 }
 
+int SourceWidth(const Quad& q) {
+  return q.source.width > 0 && q.source.height > 0 ? static_cast<int>(q.source.width) : q.texture->width();
+}
+int SourceHeight(const Quad& q) {
+  return q.source.width > 0 && q.source.height > 0 ? static_cast<int>(q.source.height) : q.texture->height();
+}
+
 }  // namespace
 
+void Footprint::Add(float ax0, float ay0, float ax1, float ay1, bool exactCopy) {
+  if (!any) {
+    x0 = ax0, y0 = ay0, x1 = ax1, y1 = ay1;
+    any = true;
+  } else {
+    x0 = std::min(x0, ax0), y0 = std::min(y0, ay0), x1 = std::max(x1, ax1), y1 = std::max(y1, ay1);
+  }
+  if (!exactCopy) whole.push_back({ax0, ay0, ax1, ay1});
+}
+
 bool DrawContext::Draw(const Quad& q) {
-  if (!sdl || !q.texture) return false;
+  if ((!sdl && !footprint) || !q.texture) return false;
   const float a = q.color.a * alpha;
   if (a <= 0.002f) return false;
   const float ppu = view.pixelsPerUnit;
@@ -46,6 +64,13 @@ bool DrawContext::Draw(const Quad& q) {
       dst.y - reach > vp.y + vp.height)
     return false;
 
+  if (footprint) {
+    // SDL truncates the float rectangle to whole pixels; a pixel of margin covers that.
+    const bool unscaled = static_cast<int>(dst.w) == SourceWidth(q) && static_cast<int>(dst.h) == SourceHeight(q);
+    footprint->Add(dst.x - reach - 1, dst.y - reach - 1, dst.x + dst.w + reach + 1, dst.y + dst.h + reach + 1,
+                   unscaled || q.rotation != 0 || mirrorX || mirrorY);
+    if (!sdl) return true;
+  }
   SDL_Texture* tex = q.texture->Get();
   if (!tex) return false;
   SDL_SetTextureColorMod(tex, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
@@ -80,9 +105,13 @@ bool DrawContext::Draw(const Quad& q) {
 }
 
 void DrawContext::FillRect(Rect area, Color color, BlendMode blend) {
-  if (!sdl) return;
+  if (!sdl && !footprint) return;
   Vec2 a = view.ToScreen({area.x, area.y + area.height});
   SDL_FRect r{a.x, a.y, area.width * view.pixelsPerUnit, area.height * view.pixelsPerUnit};
+  if (footprint) {
+    footprint->Add(r.x - 1, r.y - 1, r.x + r.w + 1, r.y + r.h + 1, true);
+    if (!sdl) return;
+  }
   SDL_SetRenderDrawBlendMode(sdl, ToSdl(blend));
   SDL_SetRenderDrawColor(sdl, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha));
   SDL_RenderFillRectF(sdl, &r);

@@ -68,10 +68,29 @@ struct DrawRecord {
   int blend = 0;  // SDL_BlendMode
 };
 
+// Where a drawable's pixels land on screen, gathered while it draws (or only pretends to: with
+// a null SDL renderer nothing is sent). A copy is exact when it is one texture pixel
+// to one screen pixel (or went through SDL's rotating copy, which scales into a scratch image
+// first): such copies give the same pixels whatever clip rectangle cuts them. A scaled copy does
+// not (the clip moves where its texels land), so a partial redraw must take each such copy
+// whole: `whole` lists their boxes.
+struct Footprint {
+  struct Box {
+    float x0, y0, x1, y1;  // screen pixels, y down
+  };
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // all of it
+  bool any = false;
+  std::vector<Box> whole;
+  bool exact() const { return whole.empty(); }
+  void Add(float ax0, float ay0, float ax1, float ay1, bool exactCopy);
+};
+
 class DrawContext {
  public:
   // While set, every quad drawn is also appended here.
   static inline std::vector<DrawRecord>* recorder = nullptr;
+  // While set, every quad and fill adds where it lands; with a null `sdl` nothing is drawn.
+  static inline Footprint* footprint = nullptr;
 
   SDL_Renderer* sdl = nullptr;
   ViewMapping view;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
@@ -39,6 +40,21 @@ struct State {
   // Offscreen (headless) drawing.
   SDL_Surface* offscreenSurface = nullptr;
   SDL_Renderer* offscreenRenderer = nullptr;
+  // What the last frame drawn by RenderChanged showed: each world drawable's signature and
+  // footprint, each screen canvas's footprint, and the signature of everything else.
+  struct Tracked {
+    std::uint64_t creation = 0;
+    std::uint64_t signature = 0;
+    Footprint footprint;
+    bool seen = false;
+  };
+  bool tracking = false;  // set while RenderFrame records footprints
+  bool haveTracked = false;
+  std::uint64_t trackedGlobal = 0;
+  std::unordered_map<const Drawable*, Tracked> tracked;
+  std::unordered_map<const Canvas*, Footprint> trackedOverlays;
+  std::vector<Rect> changedRects;
+  bool lightMapCurrent = false;  // the light map holds the lights of the last frame drawn
 };
 // Never destroyed: textures released during exit may still ask which renderer they belong to.
 State& S() {
@@ -90,17 +106,13 @@ SDL_Texture* LightMap(int w, int h) {
     s.lightMapW = w;
     s.lightMapH = h;
     s.lightMapGeneration = s.generation;
+    s.lightMapCurrent = false;
   }
   return s.lightMap;
 }
 
-// Multiplies the lights over the camera's rectangle.
-void ApplyLights(const Camera& cam, const ViewMapping& view) {
+void RenderLightMap(SDL_Texture* map, const ViewMapping& view, int w, int h) {
   auto& s = S();
-  int w = std::max(1, static_cast<int>(std::lround(view.viewport.width)));
-  int h = std::max(1, static_cast<int>(std::lround(view.viewport.height)));
-  SDL_Texture* map = LightMap(w, h);
-  if (!map) return;
   SDL_Texture* previous = SDL_GetRenderTarget(s.renderer);
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_SetRenderTarget(s.renderer, map);
@@ -136,11 +148,24 @@ void ApplyLights(const Camera& cam, const ViewMapping& view) {
     }
   }
   SDL_SetRenderTarget(s.renderer, previous);
+  s.stats.drawCalls += ctx.drawCalls;
+}
+
+// Multiplies the lights over the camera's rectangle, drawing only inside `clip`. With `reuse`
+// the light map of the last frame is copied again (the lights have not changed since).
+void ApplyLights(const ViewMapping& view, const SDL_Rect& clip, bool reuse) {
+  auto& s = S();
+  int w = std::max(1, static_cast<int>(std::lround(view.viewport.width)));
+  int h = std::max(1, static_cast<int>(std::lround(view.viewport.height)));
+  SDL_Texture* map = LightMap(w, h);
+  if (!map) return;
+  if (!reuse || !s.lightMapCurrent) RenderLightMap(map, view, w, h);
+  s.lightMapCurrent = true;
+  SDL_RenderSetClipRect(s.renderer, &clip);
   SDL_SetTextureBlendMode(map, SDL_BLENDMODE_MOD);
   SDL_FRect dst{view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height};
   SDL_RenderCopyF(s.renderer, map, nullptr, &dst);
-  s.stats.drawCalls += ctx.drawCalls + 1;
-  (void)cam;
+  s.stats.drawCalls += 1;
 }
 
 }  // namespace
@@ -213,9 +238,11 @@ std::vector<Drawable*> Graphics::SortedDrawList() {
   return out;
 }
 
-std::uint64_t Graphics::FrameSignature() {
+namespace {
+
+// Everything but the world drawables: screen, renderer, cameras, lights, screen canvases.
+void SignEverythingElse(DrawSignature& sig) {
   auto& s = S();
-  DrawSignature sig;
   sig.Add(s.width);
   sig.Add(s.height);
   sig.Add(s.generation);
@@ -240,33 +267,87 @@ std::uint64_t Graphics::FrameSignature() {
     sig.Add(l->radius);
     sig.Add(l->transform()->version());
   }
-  for (Drawable* d : SortedDrawList()) {
-    sig.Add(d);
-    sig.Add(d->sortingOrder);
-    sig.Add(d->sortingLayer);
-    d->AddToSignature(sig);
-  }
   for (Canvas* c : s.canvases) {
     if (!c->isActiveAndEnabled() || !c->isScreenSpace() || c->canvas()) continue;
     sig.Add(c);
     sig.Add(c->EffectiveScale());
     c->AddToSignature(sig);
   }
-  return sig.value;
 }
 
-void Graphics::RenderFrame() {
-  auto& s = S();
-  s.stats = {};
-  SDL_Renderer* r = s.renderer;
-  if (!r) return;
-  SDL_RenderSetViewport(r, nullptr);
-  SDL_RenderSetClipRect(r, nullptr);
+void SignDrawable(const Drawable& d, DrawSignature& sig) {
+  sig.Add(d.sortingOrder);
+  sig.Add(d.sortingLayer);
+  d.AddToSignature(sig);
+}
 
+std::vector<Camera*> CamerasInOrder() {
   std::vector<Camera*> cams;
-  for (Camera* c : s.cameras)
+  for (Camera* c : S().cameras)
     if (c->isActiveAndEnabled()) cams.push_back(c);
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return cams;
+}
+
+std::vector<Canvas*> OverlaysInOrder() {
+  std::vector<Canvas*> overlays;
+  for (Canvas* c : S().canvases)
+    if (c->isActiveAndEnabled() && c->isScreenSpace() && !c->canvas()) overlays.push_back(c);
+  std::stable_sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->creationIndex() < b->creationIndex();
+  });
+  return overlays;
+}
+
+SDL_Rect PixelRect(const Rect& r) {
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.width)),
+          static_cast<int>(std::lround(r.height))};
+}
+
+// A footprint as whole pixels, cut to the screen; empty when it shows nothing.
+SDL_Rect OnScreen(const Footprint& f) {
+  if (!f.any) return {0, 0, 0, 0};
+  const int x0 = std::max(0, static_cast<int>(std::floor(f.x0))), y0 = std::max(0, static_cast<int>(std::floor(f.y0)));
+  const int x1 = std::min(S().width, static_cast<int>(std::ceil(f.x1)));
+  const int y1 = std::min(S().height, static_cast<int>(std::ceil(f.y1)));
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Overlaps(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+// Joins rectangles that overlap or nearly touch, until none does.
+void MergeRects(std::vector<SDL_Rect>& rects) {
+  constexpr int kNear = 8;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        SDL_Rect grown{rects[i].x - kNear, rects[i].y - kNear, rects[i].w + 2 * kNear, rects[i].h + 2 * kNear};
+        if (!Overlaps(grown, rects[j])) continue;
+        rects[i] = Union(rects[i], rects[j]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+      }
+  }
+}
+
+// Draws the frame: everything, or only inside `region` (screen pixels), where only what lands
+// there is drawn. While the renderer state tracks, every drawable's footprint is recorded.
+void DrawScene(const SDL_Rect* region, const std::vector<Drawable*>& list, bool reuseLights) {
+  auto& s = S();
+  SDL_Renderer* r = s.renderer;
+  const std::vector<Camera*> cams = CamerasInOrder();
   // The screen starts black, or in the colour of a first camera that covers all of it (one
   // clear instead of two full-screen fills).
   Color clear = Color::Black();
@@ -278,17 +359,37 @@ void Graphics::RenderFrame() {
   }
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, Byte(clear.r), Byte(clear.g), Byte(clear.b), 255);
-  SDL_RenderClear(r);
-  std::vector<Drawable*> list;
-  bool haveList = false;
-  bool haveLights = !s.lights.empty();
+  if (region) {
+    SDL_RenderSetClipRect(r, region);
+    SDL_RenderFillRect(r, region);
+  } else {
+    SDL_RenderClear(r);
+  }
+  const bool haveLights = !s.lights.empty();
+  const bool record = s.tracking && !region;
+  // In a region, only what lands there.
+  auto touches = [&](const Drawable* d, const SDL_Rect& clip) {
+    if (!region) return true;
+    auto it = s.tracked.find(d);
+    return it == s.tracked.end() || Overlaps(OnScreen(it->second.footprint), clip);
+  };
+  auto draw = [&](Drawable* d, DrawContext& ctx) {
+    if (!record) {
+      d->Draw(ctx);
+      return;
+    }
+    State::Tracked& t = s.tracked[d];
+    t.footprint = {};
+    DrawContext::footprint = &t.footprint;
+    d->Draw(ctx);
+    DrawContext::footprint = nullptr;
+  };
 
   for (Camera* cam : cams) {
     ViewMapping view = cam->Mapping();
-    SDL_Rect clip{static_cast<int>(std::lround(view.viewport.x)), static_cast<int>(std::lround(view.viewport.y)),
-                  static_cast<int>(std::lround(view.viewport.width)),
-                  static_cast<int>(std::lround(view.viewport.height))};
+    SDL_Rect clip = PixelRect(view.viewport);
     if (clip.w <= 0 || clip.h <= 0) continue;
+    if (region && !SDL_IntersectRect(&clip, region, &clip)) continue;
     ++s.stats.cameras;
     SDL_RenderSetClipRect(r, &clip);
     if (cam->clearMode == Camera::ClearMode::SolidColor && cam != clearedBy) {
@@ -298,42 +399,140 @@ void Graphics::RenderFrame() {
       SDL_RenderFillRect(r, &clip);
     }
     if (!cam->drawsWorld) continue;
-    if (!haveList) {
-      list = SortedDrawList();
-      haveList = true;
-    }
     DrawContext ctx;
     ctx.sdl = r;
     ctx.view = view;
     s.stats.drawables += static_cast<int>(list.size());
     // Lit drawables first, then the light map, then what the lights leave alone.
     for (Drawable* d : list)
-      if (!haveLights || !d->Unlit()) d->Draw(ctx);
+      if ((!haveLights || !d->Unlit()) && touches(d, clip)) draw(d, ctx);
     if (haveLights) {
-      ApplyLights(*cam, view);
+      ApplyLights(view, clip, reuseLights);
       SDL_RenderSetClipRect(r, &clip);
       for (Drawable* d : list)
-        if (d->Unlit()) d->Draw(ctx);
+        if (d->Unlit() && touches(d, clip)) draw(d, ctx);
     }
     s.stats.drawCalls += ctx.drawCalls;
   }
-  SDL_RenderSetClipRect(r, nullptr);
+  SDL_RenderSetClipRect(r, region);
 
-  std::vector<Canvas*> overlays;
-  for (Canvas* c : s.canvases)
-    if (c->isActiveAndEnabled() && c->isScreenSpace() && !c->canvas()) overlays.push_back(c);
-  std::stable_sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) {
-    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
-    return a->creationIndex() < b->creationIndex();
-  });
-  for (Canvas* c : overlays) {
+  for (Canvas* c : OverlaysInOrder()) {
+    if (region) {
+      auto it = s.trackedOverlays.find(c);
+      if (it != s.trackedOverlays.end() && !Overlaps(OnScreen(it->second), *region)) continue;
+    }
     c->UpdateLayout();
     DrawContext ctx;
     ctx.sdl = r;
     ctx.view = c->ScreenMapping();
+    if (record) {
+      Footprint& f = s.trackedOverlays[c];
+      f = {};
+      DrawContext::footprint = &f;
+    }
     c->Draw(ctx);
+    DrawContext::footprint = nullptr;
     s.stats.drawCalls += ctx.drawCalls;
   }
+  SDL_RenderSetClipRect(r, nullptr);
+}
+
+// The rectangles a frame must draw again, or false when it is cheaper (or only safe) to draw
+// all of it: after a change of anything but world drawables, with more than one camera drawing
+// the world, or when the changes cover much of the screen.
+bool ChangedRegions(const std::vector<Drawable*>& list, std::vector<SDL_Rect>* rects) {
+  auto& s = S();
+  int worldCameras = 0;
+  Camera* cam = nullptr;
+  for (Camera* c : s.cameras)
+    if (c->isActiveAndEnabled() && c->drawsWorld) ++worldCameras, cam = c;
+  if (worldCameras != 1) return false;
+  const ViewMapping view = cam->Mapping();
+  std::vector<SDL_Rect> dirty;
+  auto mark = [&](const Footprint& f) {
+    SDL_Rect r = OnScreen(f);
+    if (r.w > 0) dirty.push_back(r);
+  };
+  for (auto& [d, t] : s.tracked) t.seen = false;
+  for (Drawable* d : list) {
+    DrawSignature sig;
+    SignDrawable(*d, sig);
+    auto it = s.tracked.find(d);
+    if (it != s.tracked.end() && it->second.creation == d->creationIndex() && it->second.signature == sig.value) {
+      it->second.seen = true;
+      continue;
+    }
+    // Changed or new: where it was and where it goes now both draw again (a new drawable at a
+    // freed one's address: where the freed one was).
+    if (it != s.tracked.end()) mark(it->second.footprint);
+    State::Tracked& t = s.tracked[d];
+    t.creation = d->creationIndex();
+    t.signature = sig.value;
+    t.seen = true;
+    t.footprint = {};
+    DrawContext measure;
+    measure.view = view;
+    DrawContext::footprint = &t.footprint;
+    d->Draw(measure);
+    DrawContext::footprint = nullptr;
+    mark(t.footprint);
+  }
+  for (auto it = s.tracked.begin(); it != s.tracked.end();) {
+    if (it->second.seen) {
+      ++it;
+      continue;
+    }
+    mark(it->second.footprint);  // gone: what it covered shows what lay under it
+    it = s.tracked.erase(it);
+  }
+  MergeRects(dirty);
+  // A scaled copy cut by a clip puts its texels elsewhere than drawn whole: a rectangle that
+  // touches one grows to hold all of it, so it is drawn exactly as in a whole frame.
+  for (bool grew = true; grew;) {
+    grew = false;
+    auto hold = [&](const Footprint& f) {
+      for (const Footprint::Box& b : f.whole) {
+        Footprint one;
+        one.Add(b.x0, b.y0, b.x1, b.y1, true);
+        const SDL_Rect need = OnScreen(one);
+        if (need.w <= 0) continue;
+        for (SDL_Rect& r : dirty)
+          if (Overlaps(r, need) && !Holds(r, need)) {
+            r = Union(r, need);
+            grew = true;
+          }
+      }
+    };
+    for (const auto& [d, t] : s.tracked) hold(t.footprint);
+    for (const auto& [c, f] : s.trackedOverlays) hold(f);
+    if (grew) MergeRects(dirty);
+  }
+  long area = 0;
+  for (const SDL_Rect& r : dirty) area += static_cast<long>(r.w) * r.h;
+  if (area * 2 > static_cast<long>(s.width) * s.height) return false;
+  *rects = std::move(dirty);
+  return true;
+}
+
+}  // namespace
+
+std::uint64_t Graphics::FrameSignature() {
+  DrawSignature sig;
+  SignEverythingElse(sig);
+  for (Drawable* d : SortedDrawList()) {
+    sig.Add(d);
+    SignDrawable(*d, sig);
+  }
+  return sig.value;
+}
+
+void Graphics::RenderFrame() {
+  auto& s = S();
+  s.stats = {};
+  if (!s.renderer) return;
+  SDL_RenderSetViewport(s.renderer, nullptr);
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  DrawScene(nullptr, SortedDrawList(), false);
 
   if (!s.captures.empty()) {
     auto pending = std::move(s.captures);
@@ -342,6 +541,43 @@ void Graphics::RenderFrame() {
     for (auto& done : pending)
       if (done) done(shot);
   }
+}
+
+const std::vector<Rect>* Graphics::RenderChanged(bool whole) {
+  auto& s = S();
+  s.changedRects.clear();
+  if (!s.renderer) return nullptr;
+  DrawSignature global;
+  SignEverythingElse(global);
+  const std::vector<Drawable*> list = SortedDrawList();
+  std::vector<SDL_Rect> rects;
+  if (!whole && s.haveTracked && global.value == s.trackedGlobal && ChangedRegions(list, &rects)) {
+    s.stats = {};
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    for (const SDL_Rect& r : rects) {
+      DrawScene(&r, list, true);
+      s.changedRects.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                                static_cast<float>(r.h)});
+    }
+    return &s.changedRects;
+  }
+  // The whole frame, recording what every drawable covers for the frames after it.
+  s.tracked.clear();
+  s.trackedOverlays.clear();
+  s.tracking = true;
+  RenderFrame();
+  s.tracking = false;
+  for (Drawable* d : list) {
+    auto it = s.tracked.find(d);
+    if (it == s.tracked.end()) it = s.tracked.emplace(d, State::Tracked{}).first;  // drew nothing
+    DrawSignature sig;
+    SignDrawable(*d, sig);
+    it->second.creation = d->creationIndex();
+    it->second.signature = sig.value;
+  }
+  s.trackedGlobal = global.value;
+  s.haveTracked = true;
+  return nullptr;
 }
 
 void Graphics::RequestCapture(std::function<void(std::shared_ptr<Texture>)> done) {

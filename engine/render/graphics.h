@@ -52,6 +52,14 @@ class Graphics {
   // Draws one frame into the installed renderer (no present). No renderer: does nothing.
   static void RenderFrame();
   static const FrameStats& lastFrame();
+  // Draws into a renderer whose picture stays between frames (the software window): only the
+  // rectangles where world drawables changed since the last call, when that is all that changed
+  // and covers less than half the screen. Returns those rectangles (screen pixels), or null when
+  // it drew the whole frame (always with `whole`, or after a change to cameras, lights, screen
+  // canvases or the screen). A clipped scaled copy lands differently from a whole one, so a
+  // rectangle grows to hold every scaled drawable it touches: the picture is the one a whole
+  // frame would draw.
+  static const std::vector<Rect>* RenderChanged(bool whole = false);
   // A hash of everything the next frame would show (cameras, lights, every drawable through
   // Drawable::AddToSignature, canvases). Equal signatures mean equal pictures, so the window skips
   // drawing a frame whose signature did not change.

@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxRasterSide = 4096;
+constexpr int kMaxRasterSide = Sprite::kMaxTextureSide;
+constexpr int kMaxTiledSide = 16384;  // a layer four screens wide at twice the design size
 constexpr int kBucketsPerOctave = 4;
 constexpr float kBucketHysteresis = 0.75f;  // in buckets: stay until the zoom moves this far
 constexpr std::size_t kMaxBuckets = 3;
@@ -166,20 +167,91 @@ std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
   return Texture::FromSurface(surface, name_);
 }
 
-std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
-  if (raster_) return raster_;
-  if (unreadable_) return buckets_.empty() ? nullptr : buckets_.begin()->second;
+int Sprite::PickBucket(float screenPixelsPerUnit, int maxSide, int* current, bool* have) const {
   // Image pixels wanted per image unit.
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
   // Never rasterise beyond the size limit, which would only cost memory.
-  float maxExact = std::log2(kMaxRasterSide / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
+  float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
                    kBucketsPerOctave;
   exact = std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact));
-  if (!haveBucket_ || std::fabs(exact - static_cast<float>(currentBucket_)) >= kBucketHysteresis) {
-    currentBucket_ = static_cast<int>(std::lround(exact));
-    haveBucket_ = true;
+  if (!*have || std::fabs(exact - static_cast<float>(*current)) >= kBucketHysteresis) {
+    *current = static_cast<int>(std::lround(exact));
+    *have = true;
   }
+  return *current;
+}
+
+const std::vector<SpriteTile>& Sprite::TilesFor(float screenPixelsPerUnit, int* fullWidth, int* fullHeight) {
+  const int bucket = raster_ ? 0 : PickBucket(screenPixelsPerUnit, kMaxTiledSide, &tileBucket_, &haveTileBucket_);
+  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  const bool fits = raster_ || std::max(imageSize_.x, imageSize_.y) * scale <= static_cast<float>(kMaxRasterSide) + 0.5f;
+  if (fits) {
+    // One texture: the ordinary buckets.
+    tiles_.clear();
+    haveTiles_ = false;
+    auto tex = TextureFor(screenPixelsPerUnit);
+    if (tex) tiles_.push_back({tex, 0, 0, tex->width(), tex->height()});
+    *fullWidth = tex ? tex->width() : 0;
+    *fullHeight = tex ? tex->height() : 0;
+    return tiles_;
+  }
+  if (unreadable_) {
+    tiles_.clear();
+    *fullWidth = *fullHeight = 0;
+    return tiles_;
+  }
+  if (!haveTiles_ || tilesBucket_ != bucket) RasteriseTiles(bucket);
+  *fullWidth = tilesWidth_;
+  *fullHeight = tilesHeight_;
+  return tiles_;
+}
+
+void Sprite::RasteriseTiles(int bucket) {
+  tiles_.clear();
+  // The single-texture sizes are not drawn while tiles are.
+  buckets_.clear();
+  haveBucket_ = false;
+  tilesBucket_ = bucket;
+  haveTiles_ = true;
+  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  const int w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, kMaxTiledSide);
+  const int h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, kMaxTiledSide);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+  SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!whole) {
+    Log::Warning("[Sprite] cannot rasterise " + name_ + " (" + IMG_GetError() + "); it draws nothing");
+    unreadable_ = true;
+    tilesWidth_ = tilesHeight_ = 0;
+    return;
+  }
+  ++rasterCount_;
+  tilesWidth_ = whole->w;
+  tilesHeight_ = whole->h;
+  SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  // Even tiles: a 4640-wide layer is two of 2320, not one of 4096 and a sliver.
+  const int columns = (whole->w + kMaxRasterSide - 1) / kMaxRasterSide;
+  const int rows = (whole->h + kMaxRasterSide - 1) / kMaxRasterSide;
+  for (int r = 0; r < rows; ++r) {
+    const int y0 = whole->h * r / rows, y1 = whole->h * (r + 1) / rows;
+    for (int c = 0; c < columns; ++c) {
+      const int x0 = whole->w * c / columns, x1 = whole->w * (c + 1) / columns;
+      auto tile = Texture::Create(x1 - x0, y1 - y0, name_ + "#tile");
+      if (!tile) continue;
+      SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+      SDL_BlitSurface(whole, &from, tile->surface(), nullptr);
+      tile->MarkDirty();
+      tiles_.push_back({tile, x0, y0, x1 - x0, y1 - y0});
+    }
+  }
+  SDL_FreeSurface(whole);
+}
+
+std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
+  if (raster_) return raster_;
+  if (unreadable_) return buckets_.empty() ? nullptr : buckets_.begin()->second;
+  PickBucket(screenPixelsPerUnit, kMaxRasterSide, &currentBucket_, &haveBucket_);
   auto it = buckets_.find(currentBucket_);
   if (it != buckets_.end() && it->second) return it->second;
   auto tex = Rasterise(currentBucket_);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -30,8 +31,19 @@ struct SpriteMeta {
   bool HasBorder() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 
+// One piece of a sprite's image: its texture and the part of the image it shows, in image
+// pixels of the rasterised size (x from the left, y from the top).
+struct SpriteTile {
+  std::shared_ptr<Texture> texture;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 class Sprite {
  public:
+  // The largest side of one texture. An image shown larger is rasterised at its shown size in
+  // tiles of at most this side (TilesFor), never stretched from a smaller one.
+  static constexpr int kMaxTextureSide = 4096;
+
   // Loads a file directly (SpriteCache::Load shares results). Null with a logged error on failure.
   static std::shared_ptr<Sprite> LoadFile(const std::string& path);
   // Wraps an existing texture (screen captures, generated images).
@@ -52,12 +64,18 @@ class Sprite {
   // The image to draw when one world unit covers screenPixelsPerUnit pixels on screen.
   // Raster sprites always return their one texture.
   std::shared_ptr<Texture> TextureFor(float screenPixelsPerUnit);
+  // The image to draw at that scale as tiles (one tile when it fits one texture), with the
+  // rasterised size of the whole image in *fullWidth, *fullHeight.
+  const std::vector<SpriteTile>& TilesFor(float screenPixelsPerUnit, int* fullWidth, int* fullHeight);
   // Number of rasterisations done so far (tests and benches watch it).
   int rasterCount() const { return rasterCount_; }
 
  private:
   Sprite() = default;
   std::shared_ptr<Texture> Rasterise(int bucket);
+  // The bucket for a zoom, limited so that the image's long side stays within maxSide.
+  int PickBucket(float screenPixelsPerUnit, int maxSide, int* current, bool* have) const;
+  void RasteriseTiles(int bucket);
 
   std::string name_;
   SpriteMeta meta_;
@@ -69,6 +87,12 @@ class Sprite {
   bool haveBucket_ = false;
   int rasterCount_ = 0;
   bool unreadable_ = false;  // the picture could not be rasterised: it draws nothing
+  // Images larger than one texture: the tiles of one bucket.
+  std::vector<SpriteTile> tiles_;
+  int tilesBucket_ = 0, tilesWidth_ = 0, tilesHeight_ = 0;
+  bool haveTiles_ = false;
+  int tileBucket_ = 0;
+  bool haveTileBucket_ = false;
 };
 
 }  // namespace engine

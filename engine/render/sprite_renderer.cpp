@@ -66,25 +66,16 @@ std::shared_ptr<Texture> RingMasked(const std::shared_ptr<Texture>& src, float a
 
 }  // namespace
 
-bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position,
-                            Vec2 size, float rotation, Color color) {
-  Color c = material.Apply(color);
-  if (c.a * ctx.alpha <= 0.002f && !material.IsKeywordEnabled("OUTLINE_ON")) return false;
-  float shownPerUnit = ctx.view.pixelsPerUnit *
-                       std::max(std::fabs(size.x) / std::max(1e-6f, sprite.size().x),
-                                std::fabs(size.y) / std::max(1e-6f, sprite.size().y));
-  std::shared_ptr<Texture> tex = sprite.TextureFor(shownPerUnit);
-  if (!tex) return false;
+namespace {
+
+// Draws one texture of the sprite (the whole image, or one tile of it) with the material.
+bool DrawPiece(DrawContext& ctx, std::shared_ptr<Texture> tex, const Material& material, Quad q, Color c) {
   if (material.IsKeywordEnabled("GREYSCALE_ON")) tex = tex->Greyscale();
   if (material.IsKeywordEnabled("RING_ON")) {
     tex = RingMasked(tex, material.GetFloat("_Arc1", 0.0f), material.GetFloat("_Arc2", 360.0f));
     if (!tex) return false;
   }
-  Quad q;
-  q.position = position;
-  q.size = size;
-  q.pivot = sprite.meta().pivot;
-  q.rotation = rotation;
+  const Vec2 position = q.position;
   bool drew = false;
   if (material.IsKeywordEnabled("OUTLINE_ON")) {
     Color oc = material.outlineColor;
@@ -114,6 +105,48 @@ bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& ma
     q.color = {c.r, c.g, c.b, c.a * h};
     q.blend = BlendMode::Additive;
     ctx.Draw(q);
+  }
+  return drew;
+}
+
+}  // namespace
+
+bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position,
+                            Vec2 size, float rotation, Color color) {
+  Color c = material.Apply(color);
+  if (c.a * ctx.alpha <= 0.002f && !material.IsKeywordEnabled("OUTLINE_ON")) return false;
+  float shownPerUnit = ctx.view.pixelsPerUnit *
+                       std::max(std::fabs(size.x) / std::max(1e-6f, sprite.size().x),
+                                std::fabs(size.y) / std::max(1e-6f, sprite.size().y));
+  Quad q;
+  q.position = position;
+  q.size = size;
+  q.pivot = sprite.meta().pivot;
+  q.rotation = rotation;
+  if (material.IsKeywordEnabled("RING_ON")) {
+    // The ring is cut about the centre of the whole image: one texture.
+    std::shared_ptr<Texture> tex = sprite.TextureFor(shownPerUnit);
+    return tex && DrawPiece(ctx, tex, material, q, c);
+  }
+  int fullW = 0, fullH = 0;
+  const std::vector<SpriteTile>& tiles = sprite.TilesFor(shownPerUnit, &fullW, &fullH);
+  if (tiles.size() == 1) return DrawPiece(ctx, tiles[0].texture, material, q, c);
+  // An image larger than one texture: each tile at its part of the quad, placed about the same
+  // pivot (so mirroring and turning carry over), with edges on whole pixels so that neighbours
+  // meet without a seam.
+  bool drew = false;
+  const Vec2 pivot = sprite.meta().pivot;
+  for (const SpriteTile& t : tiles) {
+    if (!t.texture || fullW <= 0 || fullH <= 0) continue;
+    const float fw = static_cast<float>(t.width) / static_cast<float>(fullW);
+    const float fh = static_cast<float>(t.height) / static_cast<float>(fullH);
+    const float left = static_cast<float>(t.x) / static_cast<float>(fullW);
+    const float bottom = static_cast<float>(fullH - t.y - t.height) / static_cast<float>(fullH);
+    Quad piece = q;
+    piece.size = {size.x * fw, size.y * fh};
+    piece.pivot = {(pivot.x - left) / fw, (pivot.y - bottom) / fh};
+    piece.snap = true;
+    drew |= DrawPiece(ctx, t.texture, material, piece, c);
   }
   return drew;
 }

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/draw_context.h"
 #include "engine/render/texture.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -56,7 +58,8 @@ void PrepareTextLayout(const TextLayout& layout, float pixelScale) {
 }
 
 int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextDrawParams& p, int* drawCalls) {
-  if (!renderer || layout.glyphs.empty() || p.color.a <= 0) return 0;
+  Footprint* footprint = DrawContext::footprint;
+  if ((!renderer && !footprint) || layout.glyphs.empty() || p.color.a <= 0) return 0;
   GlyphAtlas& atlas = GlyphAtlas::Get();
   const float pixelScale = std::max(1e-4f, p.rasterScale > 0 ? p.rasterScale : p.axisX.Length());
   // One batch per atlas page: most labels use one.
@@ -104,6 +107,18 @@ int DrawTextLayout(SDL_Renderer* renderer, const TextLayout& layout, const TextD
   for (std::size_t page = 0; page < batches.size(); ++page) {
     Batch& b = batches[page];
     if (b.indices.empty()) continue;
+    if (footprint) {
+      // Glyph quads may be scaled copies: never exact under a clip.
+      for (std::size_t q = 0; q + 3 < b.vertices.size(); q += 4) {
+        float x0 = b.vertices[q].position.x, y0 = b.vertices[q].position.y, x1 = x0, y1 = y0;
+        for (std::size_t k = q + 1; k < q + 4; ++k) {
+          x0 = std::min(x0, b.vertices[k].position.x), x1 = std::max(x1, b.vertices[k].position.x);
+          y0 = std::min(y0, b.vertices[k].position.y), y1 = std::max(y1, b.vertices[k].position.y);
+        }
+        footprint->Add(x0 - 1, y0 - 1, x1 + 1, y1 + 1, false);
+      }
+      if (!renderer) continue;
+    }
     Texture* texture = atlas.PageTexture(static_cast<int>(page));
     SDL_Texture* tex = texture ? texture->Get() : nullptr;
     if (!tex) continue;

@@ -97,7 +97,7 @@ void Image::Draw(DrawContext& ctx) {
   }
   Type t = EffectiveType();
   // Filled images are clipped to the left part of their rectangle.
-  SDL_Rect oldClip;
+  SDL_Rect oldClip{};
   bool clipped = false;
   if (t == Type::Filled) {
     float f = mathf::Clamp01(fillAmount);

@@ -1,9 +1,11 @@
 #include "src/platform/desktop_native_bridge.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "src/platform/ad_params.h"
@@ -17,6 +19,29 @@ using Json = nlohmann::json;
 using A = NimbSDKInterfaceAndroid;
 std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 constexpr std::size_t kMaxArchiveBytes = 256 * 1024;
+// The archive file holds one string per archive version; anything deep or huge is damage.
+constexpr engine::JsonLimits kArchiveLimits{16u * 1024u * 1024u, 4};
+constexpr engine::JsonLimits kCommandLimits{64 * 1024, 8};
+
+// The stored archives by version; a damaged file (named in the warning) reads as none.
+std::map<std::string, std::string> ReadArchives(const std::string& path) {
+  std::map<std::string, std::string> store;
+  if (!engine::Files::Exists(path)) return store;
+  engine::JsonReader in(path);
+  const engine::JsonValue root = in.ReadFile(path, kArchiveLimits) ? in.RootObject() : engine::JsonValue();
+  root.ForEachMember([&](std::string_view version, const engine::JsonValue& v) {
+    std::string data;
+    if (v.ReadString(&data)) store[std::string(version)] = std::move(data);
+  });
+  if (in.HasErrors()) engine::Log::Warning("[DesktopNativeBridge] Archive file is damaged (" + in.Summary() + "); keeping what could be read");
+  return store;
+}
+
+bool WriteArchives(const std::string& path, const std::map<std::string, std::string>& store) {
+  Json j = Json::object();
+  for (const auto& [version, data] : store) j[version] = data;
+  return engine::Files::WriteAtomic(path, Dump(j));
+}
 }  // namespace
 
 std::shared_ptr<NativeBridge>& BridgeSlot() {
@@ -65,13 +90,11 @@ bool DesktopNativeBridge::ContainsBlockedWord(const std::string& text, const std
 }
 
 void DesktopNativeBridge::ArchiveCommand(int command, const std::string& text) {
-  Json store = Json::object();
-  if (auto existing = engine::Files::ReadText(ArchivePath())) {
-    Json parsed = Json::parse(*existing, nullptr, false);
-    if (parsed.is_object()) store = std::move(parsed);
-    else engine::Log::Warning("[DesktopNativeBridge] Archive file is damaged; starting a new one");
-  }
+  std::map<std::string, std::string> store = ReadArchives(ArchivePath());
   Json answer;
+  auto write = [&] {
+    if (!WriteArchives(ArchivePath(), store)) engine::Log::Error("[DesktopNativeBridge] Could not write " + ArchivePath());
+  };
   if (command == A::setGameArchive_) {
     auto sep = text.find('_');
     std::string version = sep == std::string::npos ? text : text.substr(0, sep);
@@ -82,17 +105,15 @@ void DesktopNativeBridge::ArchiveCommand(int command, const std::string& text) {
     } else {
       store[version] = data;
       answer["gameArchive"] = data;
-      if (!engine::Files::WriteAtomic(ArchivePath(), Dump(store)))
-        engine::Log::Error("[DesktopNativeBridge] Could not write " + ArchivePath());
+      write();
     }
   } else if (command == A::getGameArchive_) {
     auto it = store.find(text);
-    answer["gameArchive"] = it != store.end() && it->is_string() ? it->get<std::string>() : "";
+    answer["gameArchive"] = it != store.end() ? it->second : "";
   } else {
     store.erase(text);
     answer["gameArchive"] = "";
-    if (!engine::Files::WriteAtomic(ArchivePath(), Dump(store)))
-      engine::Log::Error("[DesktopNativeBridge] Could not write " + ArchivePath());
+    write();
   }
   Reply(NimbSDKCallback::getGameArchive, Dump(answer));
 }
@@ -104,11 +125,12 @@ void DesktopNativeBridge::ReciveMessageFromZandor(int command, const std::string
     case A::onLogout: Reply(NimbSDKCallback::LogOut, ""); break;
     case A::switchAccount_: Reply(NimbSDKCallback::onSwitchAccount, ""); break;
     case A::Pay_: {
-      Json p = Json::parse(text, nullptr, false);
+      engine::JsonReader in("pay request");
+      const engine::JsonValue p = in.Parse(text, kCommandLimits) ? in.RootObject() : engine::JsonValue();
       Json r;
       r["payResult"] = "0";
-      r["productId"] = p.is_object() && p.value("productId", Json()).is_string() ? p["productId"] : Json("");
-      r["orderId"] = p.is_object() && p.value("extension", Json()).is_string() ? p["extension"] : Json("");
+      r["productId"] = std::string(p.Member("productId").GetString());
+      r["orderId"] = std::string(p.Member("extension").GetString());
       Reply(NimbSDKCallback::PayResult, Dump(r));
       break;
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
@@ -16,35 +16,35 @@ namespace fennow::NimbSDK {
 
 namespace {
 
-using Json = nlohmann::json;
-
 void Drop(const std::string& why) { engine::Log::Warning("[NimbSDKCallback] Reply dropped: " + why); }
 
+// Replies are small flat objects; a deep or huge one is dropped before it is parsed further.
+constexpr engine::JsonLimits kLimits{NimbSDKCallback::kMaxReplyBytes, 8};
+
 // A whole number written as a JSON integer or as decimal text.
-std::optional<int> IntegerOf(const Json& v) {
-  if (v.is_number_integer()) {
-    auto n = v.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+std::optional<int> IntegerOf(const engine::JsonValue& v) {
+  if (v.IsInteger()) {
+    const std::int64_t n = v.GetInt();
+    if (v.GetNumber() < INT32_MIN || v.GetNumber() > INT32_MAX) return std::nullopt;
     return static_cast<int>(n);
   }
-  if (!v.is_string()) return std::nullopt;
-  const std::string& s = v.get_ref<const std::string&>();
+  if (!v.IsString()) return std::nullopt;
+  const std::string_view s = v.GetString();
   int out = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
   return out;
 }
 
-std::optional<Json> ObjectOf(const std::string& text) {
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
-  return j;
+// The object a text holds; absent (the reason in the reader) otherwise.
+engine::JsonValue ObjectOf(engine::JsonReader& in, const std::string& text) {
+  return in.Parse(text, kLimits) ? in.RootObject() : engine::JsonValue();
 }
 
-std::optional<std::string> StringMember(const Json& j, const char* name) {
-  auto it = j.find(name);
-  if (it == j.end() || !it->is_string()) return std::nullopt;
-  return it->get<std::string>();
+std::optional<std::string> StringMember(const engine::JsonValue& j, const char* name) {
+  const engine::JsonValue v = j.Member(name);
+  if (!v.IsString()) return std::nullopt;
+  return std::string(v.GetString());
 }
 
 std::optional<bool> BoolWord(std::string w) {
@@ -54,7 +54,10 @@ std::optional<bool> BoolWord(std::string w) {
   return std::nullopt;
 }
 
-std::string Shortened(const std::string& s) { return s.size() <= 200 ? s : s.substr(0, 200) + "…"; }
+std::string Shortened(const std::string& s) {
+  constexpr std::string_view kMore = "…";
+  return s.size() <= 200 ? s : std::string(s, 0, 200).append(kMore);
+}
 
 template <typename Slot, typename... A>
 void Call(const Slot& slot, const char* name, A&&... args) {
@@ -88,13 +91,14 @@ void NimbSDKCallback::OnDestroy() {
 
 void NimbSDKCallback::recieveMessageFromAndroid(const std::string& data) {
   if (data.size() > kMaxReplyBytes) return Drop("too long (" + std::to_string(data.size()) + " bytes)");
-  std::optional<Json> j = ObjectOf(data);
-  if (!j) return Drop("not a JSON object");
-  auto type = j->find("type");
-  if (type == j->end()) return Drop("no \"type\"");
-  std::optional<int> t = IntegerOf(*type);
+  engine::JsonReader in("reply");
+  const engine::JsonValue j = ObjectOf(in, data);
+  if (!j.IsPresent()) return Drop(in.Summary());
+  const engine::JsonValue type = j.Member("type");
+  if (!type.IsPresent()) return Drop("no \"type\"");
+  std::optional<int> t = IntegerOf(type);
   if (!t) return Drop("\"type\" is not a whole number");
-  std::optional<std::string> msg = StringMember(*j, "msg");
+  std::optional<std::string> msg = StringMember(j, "msg");
   if (!msg) return Drop("no text \"msg\" (type " + std::to_string(*t) + ")");
   Dowork(*t, *msg);
 }
@@ -123,25 +127,26 @@ void NimbSDKCallback::Dowork(int type, const std::string& msg) {
     case Exit:
       break;
     case PayResult: {
-      std::optional<Json> m = ObjectOf(msg);
-      if (!m) return Drop("pay result is not a JSON object");
-      auto code = m->find("payResult");
-      std::optional<int> c = code == m->end() ? std::nullopt : IntegerOf(*code);
-      auto product = StringMember(*m, "productId");
-      auto order = StringMember(*m, "orderId");
+      engine::JsonReader in("pay result");
+      const engine::JsonValue m = ObjectOf(in, msg);
+      if (!m.IsPresent()) return Drop(in.Summary());
+      std::optional<int> c = IntegerOf(m.Member("payResult"));
+      auto product = StringMember(m, "productId");
+      auto order = StringMember(m, "orderId");
       if (!c || !product || !order) return Drop("pay result lacks payResult, productId or orderId");
       Call(sdk.OnPayResult, "OnPayResult", *c, *product, *order);
       break;
     }
     case onRedeemResult: {
-      std::optional<Json> m = ObjectOf(msg);
-      if (!m) return Drop("redeem result is not a JSON object");
-      auto number = m->find("propNumber");
-      auto propType = StringMember(*m, "propType");
-      auto text = StringMember(*m, "msg");
-      if (number == m->end() || !number->is_number_integer() || !IntegerOf(*number) || !propType || !text)
+      engine::JsonReader in("redeem result");
+      const engine::JsonValue m = ObjectOf(in, msg);
+      if (!m.IsPresent()) return Drop(in.Summary());
+      const engine::JsonValue number = m.Member("propNumber");
+      auto propType = StringMember(m, "propType");
+      auto text = StringMember(m, "msg");
+      if (!number.IsNumber() || !IntegerOf(number) || !propType || !text)
         return Drop("redeem result lacks propNumber, propType or msg");
-      Call(sdk.OnRedeemResult, "OnRedeemResult", *IntegerOf(*number), *propType, *text);
+      Call(sdk.OnRedeemResult, "OnRedeemResult", *IntegerOf(number), *propType, *text);
       break;
     }
     case onResult:
@@ -179,17 +184,18 @@ void NimbSDKCallback::Dowork(int type, const std::string& msg) {
     }
     case onAdResult: {
       engine::Log::Info("[NimbSDKCallback] NimbSDK==========广告回调==========msg:" + Shortened(msg));
-      std::optional<Json> m = ObjectOf(msg);
-      if (!m) return Drop("ad result is not a JSON object");
+      engine::JsonReader in("ad result");
+      const engine::JsonValue m = ObjectOf(in, msg);
+      if (!m.IsPresent()) return Drop(in.Summary());
       AdParams ad;
       ad.platform = "android";
-      if (auto v = StringMember(*m, "adCode")) ad.adCode = *v;
-      if (auto v = StringMember(*m, "error")) ad.msg = *v;
+      if (auto v = StringMember(m, "adCode")) ad.adCode = *v;
+      if (auto v = StringMember(m, "error")) ad.msg = *v;
       for (auto [name, field] : {std::pair{"adSource", &ad.adSource}, std::pair{"adType", &ad.adType},
                                  std::pair{"adStatus", &ad.adStatus}}) {
-        auto it = m->find(name);
-        if (it == m->end()) continue;
-        auto n = IntegerOf(*it);
+        const engine::JsonValue it = m.Member(name);
+        if (!it.IsPresent()) continue;
+        auto n = IntegerOf(it);
         if (!n) return Drop(std::string("ad result member ") + name + " is not a whole number");
         *field = *n;
       }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -241,13 +242,19 @@ void NimbSDKManager::getGameObbRes(const std::string& ver, std::function<void(co
 
 void NimbSDKManager::InstallArchive(std::function<void(const std::string&)> callback) {
   _nimbSDKInterface().OnGameArchiveResult = [callback = std::move(callback)](const std::string& msg) {
-    nlohmann::json j = nlohmann::json::parse(msg, nullptr, false);
-    auto it = j.is_object() ? j.find("gameArchive") : j.end();
-    if (j.is_discarded() || !j.is_object() || it == j.end()) {
-      engine::Log::Warning("[NimbSDKManager] Archive reply without \"gameArchive\"; dropped");
+    // Capped like every reply before anything else looks at it.
+    engine::JsonReader in("archive reply");
+    const engine::JsonValue archive =
+        in.Parse(msg, engine::JsonLimits{NimbSDKCallback::kMaxReplyBytes, 8}) ? in.RootObject().Member("gameArchive")
+                                                                               : engine::JsonValue();
+    if (!archive.IsPresent()) {
+      engine::Log::Warning("[NimbSDKManager] Archive reply without \"gameArchive\"" +
+                           (in.HasErrors() ? " (" + in.Summary() + ")" : std::string()) + "; dropped");
       return;
     }
-    std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+    // A string is the archive itself; anything else is passed on as the JSON text it was.
+    std::string text = archive.IsString() ? std::string(archive.GetString())
+                                          : nlohmann::json::parse(msg, nullptr, false)["gameArchive"].dump();
     if (callback) callback(text);
   };
 }

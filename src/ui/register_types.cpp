@@ -4,6 +4,7 @@
 #include "engine/text/text_label.h"
 #include "src/game.h"
 #include "src/ui/register_ui.h"
+#include "src/ui/automation.h"
 #include "src/ui/button_prompt_animator.h"
 #include "src/ui/pop_up_button.h"
 #include "src/ui/pop_up_prompt.h"
@@ -16,6 +17,7 @@ void RegisterUiTypes() {
   UI::RegisterModalTypes();
   UI::RegisterMenuTypes();
   UI::RegisterTweenTypes();
+  UI::RegisterUiAutomation();
 
   // Pop-up prompts and button prompts.
   using namespace UI;

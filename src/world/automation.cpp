@@ -16,6 +16,7 @@
 #include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_router.h"
@@ -79,20 +80,35 @@ std::string Joined(const std::vector<std::string>& args) {
 constexpr int kStickFinger = 9;
 constexpr int kTapFinger = 10;
 
-// The object, or one of its ancestors or descendants, is what a touch at this screen point hits:
-// nothing else is drawn over it there.
+// `inner` is `outer` or lies below it.
 bool Within(const engine::GameObject* inner, const engine::GameObject* outer) {
   for (const engine::Transform* t = inner ? inner->transform() : nullptr; t; t = t->parent())
     if (t->gameObject() == outer) return true;
   return false;
 }
+// Nothing else is drawn over the object at this screen point: a touch there lands on it.
 bool OnTop(engine::GameObject* target, engine::Vec2 screen) {
   engine::GameObject* hit = engine::PointerRouter::Hit(screen);
   return hit && (Within(hit, target) || Within(target, hit));
 }
 
+// Whether an object has finished appearing: its picture shows and its opacity has stopped
+// changing since the last look (a prompt ignores touches while it fades in).
+struct Settled {
+  float last = -1;
+  bool operator()(engine::GameObject* target) {
+    const engine::Drawable* picture = target->GetComponent<engine::Drawable>();
+    if (!picture) picture = target->GetComponentInChildren<engine::Drawable>();
+    if (!picture) return true;
+    const float now = picture->Opacity();
+    const bool steady = now > 0.05f && std::fabs(now - last) < 1e-4f;
+    last = now;
+    return steady;
+  }
+};
+
 // An on-screen control (a screen-space canvas element that takes touches) covers part of the
-// hero's picture.
+// hero's picture (the middle two fifths of its box, top to bottom).
 bool HeroUnderControls() {
   engine::GameObject* hero = Hero();
   const engine::Camera* cam = engine::Camera::main();
@@ -101,7 +117,8 @@ bool HeroUnderControls() {
   const engine::Rect b = sprite->Bounds();
   for (int i = 0; i < 5; ++i)
     for (int k = 0; k < 5; ++k) {
-      const engine::Vec3 world{b.x + b.width * (0.1f + 0.2f * i), b.y + b.height * (0.1f + 0.2f * k), 0};
+      // The middle of the picture's box: the art leaves room on either side.
+      const engine::Vec3 world{b.x + b.width * (0.3f + 0.1f * i), b.y + b.height * (0.1f + 0.2f * k), 0};
       engine::GameObject* hit = engine::PointerRouter::Hit(cam->WorldToScreenPoint(world));
       auto* canvas = hit ? hit->GetComponentInParent<engine::Canvas>() : nullptr;
       if (canvas && canvas->isScreenSpace()) return true;
@@ -156,7 +173,8 @@ void RegisterWorldAutomation() {
           return {};
         }
         auto down = std::make_shared<std::optional<engine::Vec2>>();
-        return [name = Joined(args), down] {
+        auto settled = std::make_shared<Settled>();
+        return [name = Joined(args), down, settled] {
           engine::InputSystem* input = engine::InputSystem::TryGet();
           if (!input) return false;
           if (*down) {
@@ -166,8 +184,8 @@ void RegisterWorldAutomation() {
           }
           engine::GameObject* target = engine::World::Get().Find(name);
           engine::Vec2 at;
-          if (!target || !target->activeInHierarchy() || !engine::PointerRouter::ScreenPointOf(target, &at) ||
-              !OnTop(target, at))
+          if (!target || !target->activeInHierarchy() || !(*settled)(target) ||
+              !engine::PointerRouter::ScreenPointOf(target, &at) || !OnTop(target, at))
             return false;
           input->InjectTouch(kTapFinger, at, true);
           *down = at;

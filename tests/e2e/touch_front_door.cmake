@@ -1,5 +1,6 @@
 # A first start by touch alone (no key pressed): splash -> the menu's column -> options -> both
-# hints -> the intro, with a screenshot of the menu and of each prompt on the way. Then a second
+# hints -> the intro -> Fennow's house -> pause, resume, pause, quit -> "not yet" on the new-game
+# question -> Continue, with a screenshot of the menu and of each prompt on the way. Then a second
 # start on the same data folder: a tap skips the splash.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -14,11 +15,11 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "touch first start: exit ${status}; see ${OUT}/first.log")
 endif()
 file(READ ${OUT}/first.json state)
-string(FIND "${state}" "\"scene\": \"Intro\"" found)
+string(FIND "${state}" "\"scene\": \"FennowHouse\"" found)
 if(found EQUAL -1)
-  message(FATAL_ERROR "the touch-only first start did not reach the intro:\n${state}")
+  message(FATAL_ERROR "the touch-only run did not end back in Fennow's house:\n${state}")
 endif()
-foreach(shot MainMenu Options Hint1 Hint2)
+foreach(shot MainMenu Options Hint1 Hint2 Pause NewGame)
   if(NOT EXISTS ${OUT}/${shot}.png)
     message(FATAL_ERROR "no screenshot ${shot}.png")
   endif()

@@ -127,6 +127,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) rendererName_ = info.name;
+  keepsPicture_ = rendererName_ == "software" && !std::getenv("FENNOW_WHOLE_FRAMES");
   Log::Info("[Platform] renderer: " + rendererName_);
   Graphics::SetRenderer(renderer_);
   int w = options.width, h = options.height;
@@ -241,11 +242,29 @@ void SdlPlatform::Render() {
     Pace();
     return;
   }
+  const bool whole = forceRedraw_;
   forceRedraw_ = false;
   lastSignature_ = signature;
-  Graphics::RenderFrame();
   ++drawnFrames_;
-  Pace();
+  if (keepsPicture_) {
+    // The software renderer draws straight into the window's surface, which keeps its picture
+    // between frames: draw and show only what changed.
+    const std::vector<Rect>* changed = Graphics::RenderChanged(whole);
+    Pace();
+    if (changed) {
+      SDL_RenderFlush(renderer_);
+      rects_.clear();
+      for (const Rect& r : *changed)
+        rects_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)});
+      if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+      ++partialFrames_;
+      return;
+    }
+  } else {
+    Graphics::RenderFrame();
+    Pace();
+  }
   SDL_RenderPresent(renderer_);
 }
 
@@ -255,9 +274,10 @@ void SdlPlatform::ReportFrames() {
   const std::uint64_t now = SDL_GetTicks64();
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
-  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + ", skipped " + std::to_string(skippedFrames_) +
-            " frames in " + std::to_string(now - statsSince_) + " ms");
-  drawnFrames_ = skippedFrames_ = 0;
+  Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
+            " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
+            std::to_string(now - statsSince_) + " ms");
+  drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
   statsSince_ = now;
 }
 

@@ -6,8 +6,9 @@
 // PlatformOptions::renderer) forces a choice. Vsync is asked for on the GPU renderer, and every
 // path is paced to the display's refresh rate (a software GL may not honour vsync). A frame that
 // would look exactly like the last one (same Graphics::FrameSignature) is not drawn again; window
-// events force a redraw. FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every
-// five seconds.
+// events force a redraw. On the software renderer only the rectangles that changed are drawn and
+// shown (Graphics::RenderChanged); FENNOW_WHOLE_FRAMES=1 draws whole frames there too.
+// FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every five seconds.
 //
 // F11 and Alt+Enter switch between the window and the full screen (the desktop's resolution);
 // those keys never reach the game. With PlatformOptions::windowStateFile the window opens at
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
@@ -64,6 +67,9 @@ class SdlPlatform : public Platform {
   std::uint64_t lastSignature_ = 0;
   int skippedFrames_ = 0;
   int drawnFrames_ = 0;
+  int partialFrames_ = 0;
+  bool keepsPicture_ = false;
+  std::vector<SDL_Rect> rects_;
   bool frameStats_ = false;
   std::uint64_t statsSince_ = 0;
   std::uint64_t lastPresent_ = 0;

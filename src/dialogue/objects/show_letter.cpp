@@ -13,6 +13,11 @@ void ShowLetter::Awake() {
   tween = FindShortcutTween(*this);
   if (!transform()->children().empty())
     text = transform()->children().front()->gameObject()->GetComponent<engine::TextLabel>();
+  // The words are written on the paper: they draw just above it, whatever order they were given.
+  engine::SpriteRenderer* paper = spriteRenderer.Get();
+  engine::TextLabel* words = text.Get();
+  if (paper && words && words->sortingLayer == paper->sortingLayer && words->sortingOrder <= paper->sortingOrder)
+    words->sortingOrder = paper->sortingOrder + 1;
 }
 
 void ShowLetter::textFollowsSprite() {

@@ -10,6 +10,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "src/minigames/common/minigame_completion.h"
@@ -36,13 +37,21 @@ void SetClickable(engine::GameObject* go, bool clickable) {
   if (auto* b = go->GetComponent<engine::Button>()) b->interactable = clickable;
 }
 
+// A button's words ("提示", "放弃") show and hide with its picture.
+std::vector<engine::TextLabel*> LabelsOf(engine::GameObject* go) {
+  return go ? go->GetComponentsInChildren<engine::TextLabel>(true) : std::vector<engine::TextLabel*>{};
+}
+
+// Fades the button's picture and words together; returns the picture's fade.
 engine::TweenHandle FadeButton(engine::GameObject* go, float alpha, float seconds) {
+  for (engine::TextLabel* label : LabelsOf(go)) engine::Tweens::Fade(label, alpha, seconds);
   engine::SpriteRenderer* image = ImageOf(go);
   if (!image) return {};
   return engine::Tweens::Fade(image, alpha, seconds);
 }
 
 void StopFades(engine::GameObject* go) {
+  for (engine::TextLabel* label : LabelsOf(go)) engine::Tweens::KillByTarget(static_cast<const void*>(label));
   if (engine::SpriteRenderer* image = ImageOf(go)) engine::Tweens::KillByTarget(static_cast<const void*>(image));
 }
 }  // namespace
@@ -57,6 +66,7 @@ void GearsMinigameManager::Gather() {
 void GearsMinigameManager::Start() {
   Gather();
   if (engine::SpriteRenderer* image = ImageOf(hintButton.Get())) image->color.a = 0;
+  for (engine::TextLabel* label : LabelsOf(hintButton.Get())) label->SetAlpha(0);
   SetClickable(hintButton.Get(), false);
   if (!minigameCompleteFanfare) minigameCompleteFanfare = gameObject()->GetComponent<engine::AudioSource>();
   if (engine::AudioSource* fanfare = minigameCompleteFanfare.Get()) fanfare->volume = MinigameWorld::MusicVolume();

@@ -95,6 +95,7 @@ TEST_F(DialogueObjectsTest, LetterTextFollowsThePaper) {
   go->SetActive(false);
   auto* paper = go->AddComponent<engine::SpriteRenderer>();
   paper->color.a = 0;
+  paper->sortingOrder = 60;
   go->AddComponent<fennow::DOFadeable>();
   auto* tween = go->AddComponent<fennow::Tools::Tweens::VerticalFadeInTween>();
   tween->tweenDuration = 0.3f;
@@ -104,6 +105,7 @@ TEST_F(DialogueObjectsTest, LetterTextFollowsThePaper) {
   text->color.a = 0;
   go->AddComponent<ShowLetter>();
   go->SetActive(true);
+  EXPECT_EQ(text->sortingOrder, 61) << "the words are written on the paper, not hidden under it";
   Talk({T("有你的信。"), Sentence("object", "Letter", "")});
   Frame(40);
   Press();

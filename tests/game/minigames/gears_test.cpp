@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "tests/game/minigames/minigame_fixture.h"
 
@@ -168,17 +169,24 @@ TEST_F(GearsTest, AHintBlinksUntilAGearTakesThePoint) {
   EXPECT_FLOAT_EQ(hint->Opacity(), 0);
 }
 
-TEST_F(GearsTest, TheHintButtonAppearsAfterTheFirstTimer) {
+TEST_F(GearsTest, TheHintButtonAppearsAfterTheFirstTimerWithItsWords) {
   manager->firstHintTimer = 2;
   manager->buttonsFadeTime = 0.5f;
+  auto* words = engine::GameObject::Create("Words", hintButton->transform())->AddComponent<engine::TextLabel>();
+  words->text = "提示";
   auto* button = hintButton->GetComponent<engine::Button>();
   Frame(3);
   EXPECT_FALSE(button->interactable);
+  EXPECT_FLOAT_EQ(words->color.a, 0) << "no words without the button";
   Frame(60);
   EXPECT_FALSE(button->interactable);
   Frame(120);
   EXPECT_TRUE(button->interactable);
   EXPECT_FLOAT_EQ(hintButton->GetComponent<engine::SpriteRenderer>()->color.a, 1);
+  EXPECT_FLOAT_EQ(words->color.a, 1);
+  manager->TriggerHint();
+  Frame(60);
+  EXPECT_FLOAT_EQ(words->color.a, 0) << "used: the button and its words go together";
 }
 
 TEST_F(GearsTest, GivingUpWritesTheExitValueAtOnceAndLocksTheBoard) {
