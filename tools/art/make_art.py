@@ -22,6 +22,8 @@ import gears  # noqa: E402
 import intro  # noqa: E402
 import main_menu  # noqa: E402
 import icon  # noqa: E402
+import market_folk  # noqa: E402
+import market_day  # noqa: E402
 
 
 def main():
@@ -36,6 +38,8 @@ def main():
     intro.build()
     main_menu.build()
     icon.build()
+    market_folk.build()
+    market_day.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")
