@@ -75,8 +75,8 @@ int RunGame(const RunOptions& commandLine) {
                    std::to_string(recording.recording.frames) + " whole frames");
   }
   std::string dataDir = options.dataDir;
-<<<<<<< HEAD
-  // A headless run without a data folder gets a fresh one, and takes it away when it ends.
+  // A headless run (or a replay) without a data folder gets a fresh one, and takes it away when
+  // it ends.
   struct RemoveTempDir {
     std::string dir;
     ~RemoveTempDir() {
@@ -84,7 +84,7 @@ int RunGame(const RunOptions& commandLine) {
       if (!dir.empty()) std::filesystem::remove_all(dir, ec);
     }
   } tempDir;
-  if (dataDir.empty() && options.headless) tempDir.dir = dataDir = MakeTempDataDir();
+  if (dataDir.empty() && (options.headless || !options.replay.empty())) tempDir.dir = dataDir = MakeTempDataDir();
   if (!dataDir.empty()) Files::SetDataDir(dataDir);
   // One game per data folder: a second copy on the same folder says so and goes.
   std::unique_ptr<FolderLock> dataLock;
@@ -100,16 +100,13 @@ int RunGame(const RunOptions& commandLine) {
     case FolderLock::Result::Unavailable:
       Log::Warning("the data folder cannot be locked (" + lockWhy + "); playing on without the lock");
       break;
-=======
-  if (dataDir.empty() && (options.headless || !options.replay.empty())) dataDir = MakeTempDataDir();
-  if (!dataDir.empty()) Files::SetDataDir(dataDir);
+  }
   if (!options.replay.empty()) {
     std::string why;
     if (!WriteSessionData(recording.recording, &why)) {
       Log::Error("[Replay] cannot lay out the recorded data files: " + why);
       return 2;
     }
->>>>>>> main
   }
 
   EngineConfig config;

@@ -1,4 +1,4 @@
-# One game per data folder: a second copy started on a folder in use says so and exits with 6,
+# One game per data folder: a second copy started on a folder in use says so and exits with 7,
 # and the first plays on; a headless run without --data-dir leaves no temporary folder behind.
 #
 # -DFENNOW=<binary> -DOUT=<folder>
@@ -16,8 +16,8 @@ execute_process(
 file(READ ${OUT}/second.status second)
 file(READ ${OUT}/second.err said)
 string(STRIP "${second}" second)
-if(NOT second EQUAL 6)
-  message(FATAL_ERROR "the second copy exited with '${second}', not 6:\n${said}")
+if(NOT second EQUAL 7)
+  message(FATAL_ERROR "the second copy exited with '${second}', not 7:\n${said}")
 endif()
 string(FIND "${said}" "another copy of the game is already running on the data folder ${OUT}/data" told)
 if(told EQUAL -1)
