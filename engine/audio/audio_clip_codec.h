@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/scene/asset_path.h"
+#include "engine/scene/data_writer.h"
 
 namespace engine {
 
@@ -28,6 +29,10 @@ struct FieldCodec<AudioClipHandle> {
     }
     out = AudioClip::Load(found);
     if (!out) Log::Warning(in.Where() + ": '" + written + "' is not a readable WAV or OGG file; it plays as silence");
+  }
+  static void Write(const AudioClipHandle& clip, DataWriter& w) {
+    if (clip) w.String("audio/" + clip->name());
+    else w.Null();
   }
 };
 
