@@ -60,6 +60,7 @@ int RunGame(const RunOptions& commandLine) {
   // A replay starts where its session started: its scene, its seed, its preferences and save
   // (in a fresh data folder, so a player's own save is never touched).
   Script recording;
+  int recordedTouch = -1;
   if (!options.replay.empty()) {
     ScriptParseResult parsed = LoadScript(options.replay);
     if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(options.replay + ": not a recording");
@@ -68,6 +69,7 @@ int RunGame(const RunOptions& commandLine) {
       return kExitBadScript;
     }
     recording = std::move(parsed.script);
+    recordedTouch = recording.recording.touchScreen;
     options.scene = recording.recording.scene;
     options.seed = recording.recording.seed;
     if (!recording.recording.cut.empty())
@@ -151,7 +153,8 @@ int RunGame(const RunOptions& commandLine) {
     Random::Seed(seed);
     std::string why;
     const std::string path = NewRecordingPath();
-    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, ReadSessionData()}, &why)) {
+    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, InputSystem::Get().TouchInUse(), ReadSessionData()},
+                        &why)) {
       Log::Error("[Recorder] " + why);
       return;
     }
@@ -171,6 +174,8 @@ int RunGame(const RunOptions& commandLine) {
   InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
   if (!options.headless && !InputSystem::Get().OpenDevices(&error))
     Log::Warning("no game pads: " + error);
+  // A replay's machine has a touch screen when the recorded one had.
+  if (!options.replay.empty() && recordedTouch >= 0) InputSystem::Get().SetTouchScreenPresent(recordedTouch == 1);
   // Sound: a window gets the audio device; headless runs stay on the silent backend.
   if (!options.headless && !AudioSystem::Open(&error)) Log::Warning("no sound: " + error);
 
@@ -207,7 +212,7 @@ int RunGame(const RunOptions& commandLine) {
   int status = 0;
   if (!options.record.empty()) {
     std::string why;
-    if (!recorder.Start(options.record, {scene, options.seed, ReadSessionData()}, &why)) {
+    if (!recorder.Start(options.record, {scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()}, &why)) {
       Log::Error("[Recorder] " + why);
       return 3;
     }
