@@ -18,7 +18,6 @@
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/input/recorder.h"
 #include "engine/input/script.h"
@@ -62,19 +61,10 @@ int RunGame(const RunOptions& commandLine) {
   Script recording;
   int recordedTouch = -1;
   if (!options.replay.empty()) {
-    ScriptParseResult parsed = LoadScript(options.replay);
-    if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(options.replay + ": not a recording");
-    if (!parsed.ok()) {
-      for (const std::string& e : parsed.errors) Log::Error("[Replay] " + e);
-      return kExitBadScript;
-    }
-    recording = std::move(parsed.script);
+    if (!LoadRecording(options.replay, recording)) return kExitBadScript;
     recordedTouch = recording.recording.touchScreen;
     options.scene = recording.recording.scene;
     options.seed = recording.recording.seed;
-    if (!recording.recording.cut.empty())
-      Log::Warning("[Replay] " + options.replay + " was cut short (" + recording.recording.cut + " left off); replaying its " +
-                   std::to_string(recording.recording.frames) + " whole frames");
   }
   std::string dataDir = options.dataDir;
   // A headless run (or a replay) without a data folder gets a fresh one, and takes it away when
@@ -140,27 +130,7 @@ int RunGame(const RunOptions& commandLine) {
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
   platformOptions.deviceInput = options.replay.empty();
-  // F9 in the window: a recording into the data folder, from the scene of the moment.
-  platformOptions.onRecordKey = [&recorder, &platform] {
-    if (recorder.recording()) {
-      recorder.Stop();
-      Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
-      platform->ShowRecordingMark(false);
-      return;
-    }
-    // A fresh seed from here on, so the replay's random numbers are the session's.
-    const std::uint32_t seed = Random::Generator()();
-    Random::Seed(seed);
-    std::string why;
-    const std::string path = NewRecordingPath();
-    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, InputSystem::Get().TouchInUse(), ReadSessionData()},
-                        &why)) {
-      Log::Error("[Recorder] " + why);
-      return;
-    }
-    Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
-    platform->ShowRecordingMark(true);
-  };
+  platformOptions.onRecordKey = [&recorder, &platform] { ToggleRecording(recorder, *platform); };
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
   if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
