@@ -285,13 +285,23 @@ std::string MainMenuHandler::lastScene() {
 
 engine::Routine MainMenuHandler::fadeAndLoadScene(std::string scene) {
   leaving_ = true;
+  const float musicWas = musicSource.Get() ? musicSource.Get()->volume : 1.0f;
   if (engine::AudioSource* music = musicSource.Get()) StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, 0, "fadeAndLoadScene"));
   if (engine::CanvasGroup* white = whiteFade.Get())
     co_await engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 1, fadeDuration).SetEase(fadeTween);
-  if (!engine::SceneManager::Get().LoadScene(scene)) {
-    engine::Log::Error("[MainMenuHandler] Could not load scene '" + scene + "'");
+  engine::SceneLoadHandle load = engine::SceneManager::Get().LoadSceneAsync(scene);
+  co_await load;
+  if (!load || load->failed) {
+    // The menu comes back from under the white: the player may try something else.
+    engine::Log::Error("[MainMenuHandler] Could not load scene '" + scene + "' (" + (load ? load->error : "") +
+                       "); staying in the menu.");
     leaving_ = false;
     inFocus = true;
+    if (engine::GameObject* l = loadGame.Get()) l->SetActive(false);
+    if (engine::CanvasGroup* white = whiteFade.Get())
+      engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration).SetEase(fadeTween);
+    if (engine::AudioSource* music = musicSource.Get())
+      StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, musicWas, "fadeAndLoadScene"));
   }
 }
 
