@@ -43,6 +43,10 @@ class MobileInputHelper : public engine::Component {
   void ForceCanvasToShow(bool onlyJoystick);
   void ForceCanvasToHide();
   void ResetOverride();
+  // A minigame's controls: the pause button shows (its menu opens from it); the tea book, the
+  // Confirm button and, unless the minigame asked for it, the stick stay away. Released like any
+  // override when the scene changes.
+  void ShowPauseButton();
   void Subscribe();
   void Desubscribe();
   bool IsSubscribed() const { return feedListener_ != 0; }
@@ -54,6 +58,7 @@ class MobileInputHelper : public engine::Component {
   void FadeCanvas(bool show);
   void SetSideButtonsActive(bool active);
   engine::ListenerId feedListener_ = 0;
+  engine::ListenerId sceneListener_ = 0;
 };
 
 }  // namespace fennow::GameManagement::InputManagement
