@@ -15,7 +15,6 @@
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/input/recorder.h"
 #include "engine/input/script.h"
@@ -52,19 +51,12 @@ int RunGame(const RunOptions& commandLine) {
   // A replay starts where its session started: its scene, its seed, its preferences and save
   // (in a fresh data folder, so a player's own save is never touched).
   Script recording;
+  int recordedTouch = -1;
   if (!options.replay.empty()) {
-    ScriptParseResult parsed = LoadScript(options.replay);
-    if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(options.replay + ": not a recording");
-    if (!parsed.ok()) {
-      for (const std::string& e : parsed.errors) Log::Error("[Replay] " + e);
-      return kExitBadScript;
-    }
-    recording = std::move(parsed.script);
+    if (!LoadRecording(options.replay, recording)) return kExitBadScript;
+    recordedTouch = recording.recording.touchScreen;
     options.scene = recording.recording.scene;
     options.seed = recording.recording.seed;
-    if (!recording.recording.cut.empty())
-      Log::Warning("[Replay] " + options.replay + " was cut short (" + recording.recording.cut + " left off); replaying its " +
-                   std::to_string(recording.recording.frames) + " whole frames");
   }
   std::string dataDir = options.dataDir;
   if (dataDir.empty() && (options.headless || !options.replay.empty())) dataDir = MakeTempDataDir();
@@ -106,26 +98,7 @@ int RunGame(const RunOptions& commandLine) {
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
   platformOptions.deviceInput = options.replay.empty();
-  // F9 in the window: a recording into the data folder, from the scene of the moment.
-  platformOptions.onRecordKey = [&recorder, &platform] {
-    if (recorder.recording()) {
-      recorder.Stop();
-      Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
-      platform->ShowRecordingMark(false);
-      return;
-    }
-    // A fresh seed from here on, so the replay's random numbers are the session's.
-    const std::uint32_t seed = Random::Generator()();
-    Random::Seed(seed);
-    std::string why;
-    const std::string path = NewRecordingPath();
-    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, ReadSessionData()}, &why)) {
-      Log::Error("[Recorder] " + why);
-      return;
-    }
-    Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
-    platform->ShowRecordingMark(true);
-  };
+  platformOptions.onRecordKey = [&recorder, &platform] { ToggleRecording(recorder, *platform); };
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
   if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
@@ -139,6 +112,8 @@ int RunGame(const RunOptions& commandLine) {
   InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
   if (!options.headless && !InputSystem::Get().OpenDevices(&error))
     Log::Warning("no game pads: " + error);
+  // A replay's machine has a touch screen when the recorded one had.
+  if (!options.replay.empty() && recordedTouch >= 0) InputSystem::Get().SetTouchScreenPresent(recordedTouch == 1);
   // Sound: a window gets the audio device; headless runs stay on the silent backend.
   if (!options.headless && !AudioSystem::Open(&error)) Log::Warning("no sound: " + error);
 
@@ -175,7 +150,7 @@ int RunGame(const RunOptions& commandLine) {
   int status = 0;
   if (!options.record.empty()) {
     std::string why;
-    if (!recorder.Start(options.record, {scene, options.seed, ReadSessionData()}, &why)) {
+    if (!recorder.Start(options.record, {scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()}, &why)) {
       Log::Error("[Recorder] " + why);
       return 3;
     }

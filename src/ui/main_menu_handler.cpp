@@ -261,7 +261,7 @@ std::string MainMenuHandler::lastScene() {
     return {};
   }
   try {
-    GameManagement::SaveSystem::SaveFile save = GameManagement::SaveSystem::SaveFile::FromJson(*text);
+    GameManagement::SaveSystem::SaveFile save = GameManagement::SaveSystem::SaveFile::FromJson(*text, SavePath());
     if (save.LastScene.empty() || !engine::SceneManager::SceneExists(save.LastScene)) {
       engine::Log::Error("[MainMenuHandler] The save file names no scene to continue in: '" + save.LastScene + "'");
       return {};
