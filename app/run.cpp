@@ -1,16 +1,19 @@
 #include "app/run.h"
 #include "app/session_recording.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
@@ -27,6 +30,11 @@
 
 namespace fennow {
 namespace {
+
+// Ctrl+C or a polite kill ends the run the way quitting does: the frame finishes, the output
+// files are written and the temporary data folder goes.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int) { stopAsked = 1; }
 
 std::string MakeTempDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "fennow-XXXXXX").string();
@@ -59,8 +67,32 @@ int RunGame(const RunOptions& commandLine) {
     options.seed = recording.recording.seed;
   }
   std::string dataDir = options.dataDir;
-  if (dataDir.empty() && (options.headless || !options.replay.empty())) dataDir = MakeTempDataDir();
+  // A headless run (or a replay) without a data folder gets a fresh one, and takes it away when
+  // it ends.
+  struct RemoveTempDir {
+    std::string dir;
+    ~RemoveTempDir() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } tempDir;
+  if (dataDir.empty() && (options.headless || !options.replay.empty())) tempDir.dir = dataDir = MakeTempDataDir();
   if (!dataDir.empty()) Files::SetDataDir(dataDir);
+  // One game per data folder: a second copy on the same folder says so and goes.
+  std::unique_ptr<FolderLock> dataLock;
+  std::string lockWhy;
+  switch (FolderLock::Take(Files::DataDir(), kLockFile, &dataLock, &lockWhy)) {
+    case FolderLock::Result::Locked:
+      break;
+    case FolderLock::Result::HeldByOther:
+      std::fprintf(stderr, "fennow: another copy of the game is already running on the data folder %s (%s)\n",
+                   Files::DataDir().c_str(), lockWhy.c_str());
+      Log::Error("another copy of the game is already running on the data folder " + Files::DataDir());
+      return kExitAlreadyRunning;
+    case FolderLock::Result::Unavailable:
+      Log::Warning("the data folder cannot be locked (" + lockWhy + "); playing on without the lock");
+      break;
+  }
   if (!options.replay.empty()) {
     std::string why;
     if (!WriteSessionData(recording.recording, &why)) {
@@ -165,7 +197,9 @@ int RunGame(const RunOptions& commandLine) {
     // A script runs the game until it ends (or --frames, whichever comes first).
     int frames = options.frames;
     if (frames < 0 && options.headless && !runner) frames = 1;
-    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+    std::signal(SIGINT, AskToStop);
+    std::signal(SIGTERM, AskToStop);
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested() && !stopAsked; ++i) {
       engine.RunFrame();
       if (firstLoad && firstLoad->failed) break;
       if (runner && runner->Finished()) break;
