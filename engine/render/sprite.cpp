@@ -104,7 +104,7 @@ SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   auto bytes = Files::ReadText(path);
   if (!bytes || bytes->empty()) {
-    Log::Error("[Sprite] cannot read " + path);
+    Log::Warning("[Sprite] cannot read " + path + "; it draws nothing");
     return nullptr;
   }
   std::shared_ptr<Sprite> s(new Sprite());
@@ -126,7 +126,7 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* natural = IMG_Load_RW(rw, 1);
   if (!natural) {
-    Log::Error("[Sprite] cannot decode " + path + ": " + IMG_GetError());
+    Log::Warning("[Sprite] cannot decode " + path + " (" + IMG_GetError() + "); it draws nothing");
     return nullptr;
   }
   s->imageSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
@@ -185,7 +185,9 @@ SDL_Surface* Sprite::RasteriseNow(int bucket, int maxSide) {
     surface = RasteriseSvg(svg_, w, h);
   }
   if (!surface) {
-    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
+    // Once is enough: a damaged picture is not tried again every frame.
+    Log::Warning("[Sprite] cannot rasterise " + name_ + " (" + IMG_GetError() + "); it draws nothing");
+    unreadable_ = true;
     return nullptr;
   }
   ++rasterCount_;
@@ -267,6 +269,11 @@ const std::vector<SpriteTile>& Sprite::TilesFor(float screenPixelsPerUnit, int* 
     *fullHeight = tex ? tex->height() : 0;
     return tiles_;
   }
+  if (unreadable_) {
+    tiles_.clear();
+    *fullWidth = *fullHeight = 0;
+    return tiles_;
+  }
   if (!haveTiles_ || tilesBucket_ != bucket) RasteriseTiles(bucket);
   *fullWidth = tilesWidth_;
   *fullHeight = tilesHeight_;
@@ -308,6 +315,7 @@ void Sprite::RasteriseTiles(int bucket) {
 
 std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
   if (raster_) return raster_;
+  if (unreadable_) return buckets_.empty() ? nullptr : buckets_.begin()->second;
   PickBucket(screenPixelsPerUnit, kMaxRasterSide, &currentBucket_, &haveBucket_);
   auto it = buckets_.find(currentBucket_);
   if (it != buckets_.end() && it->second) return it->second;

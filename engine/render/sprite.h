@@ -108,6 +108,7 @@ class Sprite {
   int currentBucket_ = 0;
   bool haveBucket_ = false;
   int rasterCount_ = 0;
+  bool unreadable_ = false;  // the picture could not be rasterised: it draws nothing
   // Images larger than one texture: the tiles of one bucket.
   std::vector<SpriteTile> tiles_;
   int tilesBucket_ = 0, tilesWidth_ = 0, tilesHeight_ = 0;

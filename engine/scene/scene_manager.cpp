@@ -161,6 +161,7 @@ void SceneManager::FinishPendingSwitch() {
   SceneLoadOperation& op = *taken->op;
   std::unique_ptr<Blueprint> bp = std::move(taken->blueprint);
 
+  switching.Raise(taken->name);
   World& world = World::Get();
   world.DestroyScene(world.activeScene());
   // The new scene is the active one while its objects wake (their roots go into it, and an

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -90,6 +91,7 @@ class SdlPlatform : public Platform {
   bool deviceInput_ = true;
   std::function<void()> onRecordKey_;
   bool recordingMark_ = false;
+  std::pair<int, int> fixedScreen_{0, 0};  // a replay's recorded screen size, once it set one
 };
 
 }  // namespace engine
