@@ -380,6 +380,9 @@ def coffee_minigame():
     write(COFFEE + "coffee_field", 1280, H, out)
     coffee_cart_prop(COFFEE + "cart_idle")
     coffee_cart_prop(COFFEE + "cart_busy", busy=True)
+    write(COFFEE + "cup", 44, 56, [rect(6, 18, 30, 30, r=6, fill=P["cream"], stroke=INK, sw=LINE_FINE),
+                                   path("M36 24q10 2 0 16", stroke=INK, sw=LINE_FINE), rect(10, 20, 22, 6, r=3, fill=P["bark"]),
+                                   path(smooth_open([(20, 14), (14, 8), (22, 2)]), stroke=P["cream"], sw=4, cap="round", op=0.8)])
     write(COFFEE + "load_bar", 20, 16, [rect(1, 1, 18, 14, r=6, fill=P["honey"], stroke=INK, sw=2)], {"pivot": [0.0, 0.5], "ppu": 1})
     write(COFFEE + "stool", 90, 60, [shadow(45, 50, 40, 6), rect(8, 10, 74, 16, r=6, fill=P["fur"], stroke=INK, sw=LINE),
                                       line(20, 24, 16, 52, stroke=INK, sw=6), line(70, 24, 74, 52, stroke=INK, sw=6)], BOTTOM)
