@@ -50,25 +50,24 @@ void WrenStallCursorBehaviour::wipeSelections() {
 }
 
 bool WrenStallCursorBehaviour::manageSelectionInputs() {
+  // A finger or the mouse always picks up; a steered pointer also answers Confirm. Switching
+  // between the two drops what was held.
   bool simulated = cursorController && cursorController->simulatingCursor();
-  if (!simulated) {
-    if (wasSimulatingCursor) {
-      wipeSelections();
-      wasSimulatingCursor = false;
-      return true;
-    }
-    didSelect = MinigameInput::PointerDown();
-    didRelease = MinigameInput::PointerUp();
-  } else {
-    if (!wasSimulatingCursor) {
-      wipeSelections();
-      wasSimulatingCursor = true;
-      return true;
-    }
-    didSelect = MinigameInput::ConfirmDown();
-    didRelease = MinigameInput::ConfirmUp();
+  if (simulated != wasSimulatingCursor) {
+    wipeSelections();
+    wasSimulatingCursor = simulated;
+    return true;
   }
+  didSelect = MinigameInput::PointerDown() || (simulated && MinigameInput::ConfirmDown());
+  didRelease = MinigameInput::PointerUp() || (simulated && MinigameInput::ConfirmUp());
   return false;
+}
+
+void WrenStallCursorBehaviour::FollowTouch() {
+  if (engine::Camera* cam = engine::Camera::main()) {
+    engine::Vec2 world = cam->ScreenToWorldPoint(MinigameInput::PointerScreenPosition()).xy();
+    transform()->SetPosition({world.x, world.y, transform()->position().z});
+  }
 }
 
 void WrenStallCursorBehaviour::LookUnderTouch() {
@@ -77,9 +76,9 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
   engine::Camera* cam = engine::Camera::main();
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
   engine::LayerMask mask = TouchLayers();
+  FollowTouch();
   if (!cam || !physics || !mask) return;
   engine::Vec2 world = cam->ScreenToWorldPoint(MinigameInput::PointerScreenPosition()).xy();
-  transform()->SetPosition({world.x, world.y, transform()->position().z});
   for (engine::Collider2D* hit : physics->OverlapPointAll(world, mask)) {
     Touching(*hit);
     if (currentPiece || selectedButton) return;
@@ -88,8 +87,11 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
 
 void WrenStallCursorBehaviour::Update() {
   bool steering = cursorController && cursorController->simulatingCursor();
+  bool touching = MinigameInput::AnyTouch();
   if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != steering) pointer->gameObject()->SetActive(steering);
+    if (pointer->gameObject()->activeSelf() != (steering && !touching)) pointer->gameObject()->SetActive(steering && !touching);
+  // A finger carries the hand with it, whichever way the pointer is driven.
+  if (touching) FollowTouch();
 
   bool changed = manageSelectionInputs();
 
