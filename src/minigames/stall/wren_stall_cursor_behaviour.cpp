@@ -52,7 +52,7 @@ void WrenStallCursorBehaviour::wipeSelections() {
 bool WrenStallCursorBehaviour::manageSelectionInputs() {
   // A finger or the mouse always picks up; a steered pointer also answers Confirm. Switching
   // between the two drops what was held.
-  bool simulated = cursorController && cursorController->simulatingCursor();
+  bool simulated = cursorController && cursorController->simulatingCursor() && !MinigameInput::AnyTouch();
   if (simulated != wasSimulatingCursor) {
     wipeSelections();
     wasSimulatingCursor = simulated;
