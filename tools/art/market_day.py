@@ -413,9 +413,10 @@ FRUIT = {"A": "brick", "B": "honey", "C": "leaf", "D": "plum", "E": "sky", "F": 
 
 
 def piece_cells(letter):
+    # centred on the middle of the crate's bounding box, where the stall snaps it
     cells = [(c, r) for r, row in enumerate(SOLUTION) for c, ch in enumerate(row) if ch == letter]
-    mc = sum(c for c, _ in cells) / 4.0
-    mr = sum(r for _, r in cells) / 4.0
+    mc = (min(c for c, _ in cells) + max(c for c, _ in cells)) / 2.0
+    mr = (min(r for _, r in cells) + max(r for _, r in cells)) / 2.0
     return cells, mc, mr
 
 
@@ -439,7 +440,7 @@ def stall_minigame():
     write(STALL + "grid_point", 8, 8, [circle(4, 4, 3, fill=P["honey"])])
     for letter in "ABCDEF":
         cells, mc, mr = piece_cells(letter)
-        # a canvas of 4 x 4 cells centred on the piece's centre
+        # a canvas of 4 x 4 cells centred on the crate's middle
         size = 4 * CELL + 8
         ox, oy = size / 2 - mc * CELL - CELL / 2, size / 2 - mr * CELL - CELL / 2
         body, shade, fruit = [], [], []
