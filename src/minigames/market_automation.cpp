@@ -87,13 +87,26 @@ bool NextSwap(Stamps::StampPuzzle* picture, Stamps::PuzzleStamp** first, Stamps:
 engine::ScriptPredicate SolveStamps() {
   auto finger = std::make_shared<Finger>();
   auto tapsLeft = std::make_shared<std::vector<engine::Vec2>>();
-  return [finger, tapsLeft] {
+  auto confirmHeld = std::make_shared<bool>(false);
+  return [finger, tapsLeft, confirmHeld] {
     auto* manager = engine::World::Get().FindObjectOfType<Stamps::StampPuzzleManager>(true);
     if (!manager) return false;
     if (manager->minigameEnded) return true;
+    if (*confirmHeld) {
+      engine::InputSystem::Get().InjectAction("Confirm", false);
+      *confirmHeld = false;
+    }
     if (finger->Busy()) return false;
     if (finger->down) {
       finger->Up(4);
+      return false;
+    }
+    Stamps::StampPuzzleCursorBehaviour* hand = manager->cursor.Get();
+    if (hand && hand->inBetweenPuzzleBlock && manager->gameObject()->activeInHierarchy()) {
+      // The postmaster's remark between pictures: read it and go on.
+      engine::InputSystem::Get().InjectAction("Confirm", true);
+      *confirmHeld = true;
+      finger->wait = 45;
       return false;
     }
     if (!tapsLeft->empty()) {

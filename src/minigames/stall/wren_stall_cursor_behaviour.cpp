@@ -50,13 +50,17 @@ void WrenStallCursorBehaviour::wipeSelections() {
 }
 
 bool WrenStallCursorBehaviour::manageSelectionInputs() {
-  // A finger or the mouse always picks up; a steered pointer also answers Confirm. Switching
-  // between the two drops what was held.
-  bool simulated = cursorController && cursorController->simulatingCursor() && !MinigameInput::AnyTouch();
+  // The player points (a finger or the mouse, which always pick up) or steers (the stick or
+  // keys, then Confirm picks up too) until the other kind of input is used. Switching drops what
+  // was held and the frame's input.
+  bool pointing = MinigameInput::AnyTouch() || MinigameInput::PointerDown() || MinigameInput::PointerUp();
+  bool steering = MinigameInput::AxisRaw("horizontal") != 0 || MinigameInput::AxisRaw("vertical") != 0 ||
+                  MinigameInput::ConfirmDown();
+  bool simulated = pointing ? false : steering ? true : wasSimulatingCursor;
   if (simulated != wasSimulatingCursor) {
     wipeSelections();
     wasSimulatingCursor = simulated;
-    return true;
+    if (!pointing) return true;  // a touch or click that switches still counts
   }
   didSelect = MinigameInput::PointerDown() || (simulated && MinigameInput::ConfirmDown());
   didRelease = MinigameInput::PointerUp() || (simulated && MinigameInput::ConfirmUp());
@@ -86,14 +90,11 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
 }
 
 void WrenStallCursorBehaviour::Update() {
-  bool steering = cursorController && cursorController->simulatingCursor();
-  bool touching = MinigameInput::AnyTouch();
-  if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != (steering && !touching)) pointer->gameObject()->SetActive(steering && !touching);
-  // A finger carries the hand with it, whichever way the pointer is driven.
-  if (touching) FollowTouch();
-
   bool changed = manageSelectionInputs();
+  if (engine::Transform* pointer = transform()->GetChild(0))
+    if (pointer->gameObject()->activeSelf() != wasSimulatingCursor) pointer->gameObject()->SetActive(wasSimulatingCursor);
+  // A finger carries the hand with it, whichever way the pointer is driven.
+  if (MinigameInput::AnyTouch()) FollowTouch();
 
   StallPiece* piece = currentPiece.Get();
   if (piece && isHoldingConfirm && piece->availableToPick) {
