@@ -91,11 +91,11 @@ engine::ScriptPredicate SolveStamps() {
   return [finger, tapsLeft, confirmHeld] {
     auto* manager = engine::World::Get().FindObjectOfType<Stamps::StampPuzzleManager>(true);
     if (!manager) return false;
-    if (manager->minigameEnded) return true;
     if (*confirmHeld) {
       engine::InputSystem::Get().InjectAction("Confirm", false);
       *confirmHeld = false;
     }
+    if (manager->minigameEnded) return true;
     if (finger->Busy()) return false;
     if (finger->down) {
       finger->Up(4);
