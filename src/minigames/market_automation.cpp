@@ -84,39 +84,31 @@ bool NextSwap(Stamps::StampPuzzle* picture, Stamps::PuzzleStamp** first, Stamps:
   return *second != nullptr;
 }
 
-engine::ScriptPredicate SolveStamps() {
+// Solves the picture on the desk and ends once it is solved (the remark after it is the
+// script's to read).
+engine::ScriptPredicate SolveStampPicture() {
   auto finger = std::make_shared<Finger>();
   auto tapsLeft = std::make_shared<std::vector<engine::Vec2>>();
-  auto confirmHeld = std::make_shared<bool>(false);
-  return [finger, tapsLeft, confirmHeld] {
+  auto started = std::make_shared<engine::Ref<Stamps::StampPuzzle>>();
+  return [finger, tapsLeft, started] {
     auto* manager = engine::World::Get().FindObjectOfType<Stamps::StampPuzzleManager>(true);
     if (!manager) return false;
-    if (*confirmHeld) {
-      engine::InputSystem::Get().InjectAction("Confirm", false);
-      *confirmHeld = false;
-    }
-    if (manager->minigameEnded) return true;
     if (finger->Busy()) return false;
     if (finger->down) {
       finger->Up(4);
       return false;
     }
-    Stamps::StampPuzzleCursorBehaviour* hand = manager->cursor.Get();
-    if (hand && hand->inBetweenPuzzleBlock && manager->gameObject()->activeInHierarchy()) {
-      // The postmaster's remark between pictures: read it and go on.
-      engine::InputSystem::Get().InjectAction("Confirm", true);
-      *confirmHeld = true;
-      finger->wait = 45;
-      return false;
-    }
+    Stamps::StampPuzzle* picture = manager->currentPuzzle.Get();
+    if (!picture) return false;
+    if (!started->Get()) *started = picture;
+    if (started->Get() != picture || picture->IsSolved() || manager->minigameEnded) return tapsLeft->empty();
     if (!tapsLeft->empty()) {
       finger->Down(tapsLeft->front(), 1);
       tapsLeft->erase(tapsLeft->begin());
       return false;
     }
     Stamps::StampPuzzleCursorBehaviour* cursor = manager->cursor.Get();
-    Stamps::StampPuzzle* picture = manager->currentPuzzle.Get();
-    if (!cursor || !picture || cursor->inputIsBlocked() || picture->IsSolved()) return false;
+    if (!cursor || cursor->inputIsBlocked()) return false;
     Stamps::PuzzleStamp *a = nullptr, *b = nullptr;
     if (!NextSwap(picture, &a, &b)) return false;
     *tapsLeft = {Screen(a->transform()->position()), Screen(b->transform()->position())};
@@ -198,12 +190,12 @@ engine::ScriptPredicate PackStall() {
 
 void RegisterMarketAutomation() {
   engine::ScriptPredicates::RegisterStep(
-      "solve stamps by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+      "solve stamp picture by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
-          *error = "wants: solve stamps by touch";
+          *error = "wants: solve stamp picture by touch";
           return {};
         }
-        return SolveStamps();
+        return SolveStampPicture();
       });
   engine::ScriptPredicates::RegisterStep(
       "pack stall by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
