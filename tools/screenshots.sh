@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots/ (every scene of the first chapter, the gears board, the tea page
-# and the map) by playing the chapter's script headless. Run from anywhere after a ci build:
+# and the map; the main menu and every prompt on the way in by touch) by playing the scripts
+# headless. Run from anywhere after a ci build:
 #   tools/screenshots.sh [build/ci]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,4 +13,6 @@ cd "$root"
 "$build/fennow" --headless --scene Intro --data-dir "$data/chapter" --script tests/e2e/chapter1.txt --log "$data/chapter.log"
 printf 'wait 0.5 s\nscreenshot docs/screenshots/Intro.png\n' > "$data/intro.txt"
 "$build/fennow" --headless --scene Intro --data-dir "$data/intro" --script "$data/intro.txt" --log "$data/intro.log"
+sed 's|OUT/|docs/screenshots/|' tests/e2e/scripts/touch_front_door.txt > "$data/front_door.txt"
+"$build/fennow" --headless --data-dir "$data/front" --script "$data/front_door.txt" --log "$data/front.log"
 ls docs/screenshots

@@ -11,6 +11,7 @@
 // platform's own touch-to-mouse and mouse-to-touch emulation is switched off so nothing counts
 // twice (ConfigurePlatformHints(), called before the window opens).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,12 +21,16 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/input/pointers.h"
+#include "engine/input/raw_input.h"
 
 union SDL_Event;
 
 namespace engine {
 
 class ActionMap;
+
+// The kind of device the player used last (see InputSystem::lastDevice).
+enum class InputDevice { Keyboard, Mouse, Touch, Gamepad };
 
 struct ScreenSize {
   int width = 1280;
@@ -76,6 +81,16 @@ class InputSystem {
   // Where the player points: the newest finger still touching, else the mouse.
   Vec2 PointerPosition() const;
 
+  // The device the player used last: a finger going down, a pad button or stick, a key, a mouse
+  // button or movement (latched with the frame; scripted actions count for no device). Before
+  // any input: Touch on a machine with a touch screen, else Keyboard.
+  InputDevice lastDevice() const { return lastDevice_; }
+  // Whether on-screen touch controls belong on this machine: it has a touch screen, or a finger
+  // has touched since the start.
+  bool TouchInUse() const { return touchScreen_ || touchSeen_; }
+  // Windowed runs tell whether the machine has a touch screen (headless runs have none).
+  void SetTouchScreenPresent(bool present);
+
   // The action map; the first call loads assets/input/bindings.json unless LoadBindings ran.
   ActionMap& actions();
   bool LoadBindings(const std::string& path);
@@ -90,6 +105,12 @@ class InputSystem {
   void InjectTouchMove(int pointerId, Vec2 position);
   void InjectAction(const std::string& action, bool down);
   void InjectAxis(const std::string& action, float value);
+
+  // Every raw input, from devices and scripts alike, ends up here; the observer (a recorder)
+  // hears each one after the devices took it. A replay calls Apply with what was recorded.
+  void Apply(const RawInput& input);
+  using RawObserver = std::function<void(const RawInput&)>;
+  void SetRawObserver(RawObserver observer);
 
   // Frame step 1 end: latch every device. Public for tests that drive the system without frames.
   void Latch();
@@ -113,7 +134,11 @@ class InputSystem {
     int pointerId;
   };
   std::vector<Finger> fingers_;
+  RawObserver observer_;
   HookId latchHook_ = 0, actionHook_ = 0;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
+  bool touchScreen_ = false;
+  bool touchSeen_ = false;
 };
 
 }  // namespace engine

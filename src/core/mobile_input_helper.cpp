@@ -49,9 +49,21 @@ void MobileInputHelper::Awake() {
   }
 }
 
-void MobileInputHelper::Start() { Subscribe(); }
+void MobileInputHelper::Start() {
+  Subscribe();
+  // An override belongs to the scene that set it (a minigame that shows only the stick): however
+  // that scene is left (won, given up, exited through its menu), the next one gets the tea-book
+  // and pause buttons back. Quitting to the menu makes a fresh helper anyway.
+  sceneListener_ = engine::SceneManager::Get().activeSceneChanged.Subscribe(
+      [this](const std::string&, const std::string&) {
+        if (hiddenCanvasStateOverride) ResetOverride();
+      });
+}
 
 void MobileInputHelper::OnDestroy() {
+  if (sceneListener_)
+    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener_);
+  sceneListener_ = 0;
   Desubscribe();
   // Nothing may stay pressed once the controls are gone.
   if (customController) customController->Clear();
@@ -93,8 +105,18 @@ void MobileInputHelper::Feed() {
   customController->SetButton("Confirm", confirmHeld);
 }
 
+// On a machine without a touch screen the layer stays away until a finger touches; from then on
+// it shows as on a phone (and the mouse may drag the stick too).
+bool MobileInputHelper::TouchControlsWanted() {
+  engine::InputSystem* input = engine::InputSystem::TryGet();
+  return input && input->TouchInUse();
+}
+
 void MobileInputHelper::Update() {
-  if (hiddenCanvasStateOverride) return;
+  if (hiddenCanvasStateOverride) {
+    if (forcedShow_ && hasHiddenCanvas && TouchControlsWanted()) FadeCanvas(true);
+    return;
+  }
   if (MobileButton* book = teaBookButton.Get()) {
     GameManager* gm = GameManager::Instance();
     SaveSystem::SaveManager* save = gm ? gm->SaveManager : nullptr;
@@ -105,6 +127,10 @@ void MobileInputHelper::Update() {
     }
   }
   const Player::PlayerController* player = Player::PlayerController::Instance();
+  if (!TouchControlsWanted()) {
+    if (!hasHiddenCanvas) FadeCanvas(false);
+    return;
+  }
   if (!player || !player->movementEnabled) {
     if (!hasHiddenCanvas) FadeCanvas(false);
   } else if (hasHiddenCanvas && !player->IsInMultiTargetDialogue) {
@@ -144,19 +170,35 @@ void MobileInputHelper::HideConfirmButton() {
 }
 
 void MobileInputHelper::ForceCanvasToShow(bool onlyJoystick) {
-  FadeCanvas(true);
+  forcedShow_ = true;
+  if (TouchControlsWanted()) FadeCanvas(true);
   hiddenCanvasStateOverride = true;
   if (onlyJoystick) SetSideButtonsActive(false);
 }
 
 void MobileInputHelper::ForceCanvasToHide() {
+  forcedShow_ = false;
   FadeCanvas(false);
   hiddenCanvasStateOverride = true;
 }
 
 void MobileInputHelper::ResetOverride() {
   hiddenCanvasStateOverride = false;
+  forcedShow_ = false;
   SetSideButtonsActive(true);
+  if (engine::VirtualJoystick* stick = virtualJoystick.Get()) stick->gameObject()->SetActive(true);
+}
+
+void MobileInputHelper::ShowPauseButton() {
+  if (!hiddenCanvasStateOverride) {
+    forcedShow_ = true;
+    if (TouchControlsWanted()) FadeCanvas(true);
+    hiddenCanvasStateOverride = true;
+    SetSideButtonsActive(false);
+    HideConfirmButton();
+    if (engine::VirtualJoystick* stick = virtualJoystick.Get()) stick->gameObject()->SetActive(false);
+  }
+  if (MobileButton* b = pauseButton.Get()) b->gameObject()->SetActive(true);
 }
 
 }  // namespace fennow::GameManagement::InputManagement

@@ -1,5 +1,11 @@
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/state_report.h"
+#include "engine/input/script_predicates.h"
+#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/data_reader.h"
 #include "engine/scene/data_writer.h"
@@ -18,26 +24,26 @@ namespace fennow {
 void RegisterTeaBookTypes() {
   using namespace TeaBook;
   engine::ComponentRegistry& reg = engine::Registry();
-  reg.Type<TeaBook::TeaBook>("TeaBook")
-      .Field("hasBookFlag", &TeaBook::TeaBook::hasBookFlag)
-      .Field("closeBookDuration", &TeaBook::TeaBook::closeBookDuration)
-      .Field("tweenDY", &TeaBook::TeaBook::tweenDY)
-      .Field("tweenDuration", &TeaBook::TeaBook::tweenDuration)
-      .Field("fadeDuration", &TeaBook::TeaBook::fadeDuration)
-      .Field("tweenEase", &TeaBook::TeaBook::tweenEase)
-      .Field("teaBookControls", &TeaBook::TeaBook::teaBookControls)
-      .Field("closeButton", &TeaBook::TeaBook::closeButton)
-      .Field("coverOpenAnimation", &TeaBook::TeaBook::coverOpenAnimation)
-      .Field("cover", &TeaBook::TeaBook::cover)
-      .Field("tableOfContents", &TeaBook::TeaBook::tableOfContents)
-      .Field("normalTableOfContents", &TeaBook::TeaBook::normalTableOfContents)
-      .Field("trimmedTableOfContents", &TeaBook::TeaBook::trimmedTableOfContents)
-      .Field("entryHandler", &TeaBook::TeaBook::entryHandler)
-      .Field("entries", &TeaBook::TeaBook::entries)
-      .Method("ButtonCloseBook", &TeaBook::TeaBook::ButtonCloseBook)
-      .Method("HandlePageFlipping", &TeaBook::TeaBook::HandlePageFlipping)
-      .Method("FlipLeft", &TeaBook::TeaBook::FlipLeft)
-      .Method("FlipRight", &TeaBook::TeaBook::FlipRight);
+  reg.Type<fennow::TeaBook::TeaBook>("TeaBook")
+      .Field("hasBookFlag", &fennow::TeaBook::TeaBook::hasBookFlag)
+      .Field("closeBookDuration", &fennow::TeaBook::TeaBook::closeBookDuration)
+      .Field("tweenDY", &fennow::TeaBook::TeaBook::tweenDY)
+      .Field("tweenDuration", &fennow::TeaBook::TeaBook::tweenDuration)
+      .Field("fadeDuration", &fennow::TeaBook::TeaBook::fadeDuration)
+      .Field("tweenEase", &fennow::TeaBook::TeaBook::tweenEase)
+      .Field("teaBookControls", &fennow::TeaBook::TeaBook::teaBookControls)
+      .Field("closeButton", &fennow::TeaBook::TeaBook::closeButton)
+      .Field("coverOpenAnimation", &fennow::TeaBook::TeaBook::coverOpenAnimation)
+      .Field("cover", &fennow::TeaBook::TeaBook::cover)
+      .Field("tableOfContents", &fennow::TeaBook::TeaBook::tableOfContents)
+      .Field("normalTableOfContents", &fennow::TeaBook::TeaBook::normalTableOfContents)
+      .Field("trimmedTableOfContents", &fennow::TeaBook::TeaBook::trimmedTableOfContents)
+      .Field("entryHandler", &fennow::TeaBook::TeaBook::entryHandler)
+      .Field("entries", &fennow::TeaBook::TeaBook::entries)
+      .Method("ButtonCloseBook", &fennow::TeaBook::TeaBook::ButtonCloseBook)
+      .Method("HandlePageFlipping", &fennow::TeaBook::TeaBook::HandlePageFlipping)
+      .Method("FlipLeft", &fennow::TeaBook::TeaBook::FlipLeft)
+      .Method("FlipRight", &fennow::TeaBook::TeaBook::FlipRight);
   reg.Type<EntryHandler>("EntryHandler")
       .Field("title", &EntryHandler::title)
       .Field("leftText", &EntryHandler::leftText)
@@ -58,6 +64,18 @@ void RegisterTeaBookTypes() {
       .Field("leftButton", &TeaBookControls::leftButton)
       .Field("rightButton", &TeaBookControls::rightButton)
       .Field("CloseButton", &TeaBookControls::CloseButton);
+
+  // --state-out: whether the scene has a tea book and whether it is open.
+  engine::StateReport::Set("teaBook", [](nlohmann::json& j) {
+    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    if (book) j = {{"open", book->BookIsOpen()}};
+    else j = nullptr;
+  });
+  // Scripts: "wait until book is open" / "wait until book is closed".
+  engine::ScriptPredicates::RegisterEither("book is", "open", "closed", [] {
+    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    return book ? int(book->BookIsOpen()) : -1;
+  });
 }
 
 }  // namespace fennow

@@ -1,6 +1,6 @@
 """Redraw every shared sprite of the game into assets/sprites/.
 
-    python3 tools/art/make_art.py
+    python3 tools/art/make_art.py [--out DIR]   # DIR/assets/sprites/ instead of the repository's
 
 Standard library only. The output is deterministic, so a rerun without
 changes to these scripts leaves the working tree untouched."""
@@ -20,6 +20,7 @@ import scenes  # noqa: E402
 import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
+import mapart  # noqa: E402
 import main_menu  # noqa: E402
 import icon  # noqa: E402
 import market_folk  # noqa: E402
@@ -27,6 +28,11 @@ import market_day  # noqa: E402
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        svgkit.ROOT = os.path.abspath(sys.argv[2])
+    elif len(sys.argv) != 1:
+        print("usage: make_art.py [--out DIR]")
+        return 2
     fennow.build()
     fennow.dust()
     ui.build()
@@ -36,6 +42,7 @@ def main():
     otto.build()
     gears.build()
     intro.build()
+    mapart.build()
     main_menu.build()
     icon.build()
     market_folk.build()

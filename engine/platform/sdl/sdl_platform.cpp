@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +70,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   IMG_Init(IMG_INIT_PNG);
   windowStateFile_ = options.windowStateFile;
+  deviceInput_ = options.deviceInput;
+  onRecordKey_ = options.onRecordKey;
   WindowState state;
   state.width = options.width;
   state.height = options.height;
@@ -148,7 +151,8 @@ void SdlPlatform::Poll() {
   while (SDL_PollEvent(&e)) {
     TrackWindow(e);
     if (HandleWindowKeys(e)) continue;
-    InputSystem::Get().HandleEvent(e);
+    // A replay plays its own input (focus and size included): the window's stays out of it.
+    if (deviceInput_) InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -166,10 +170,14 @@ bool SdlPlatform::HandleWindowKeys(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN) return false;
   const SDL_Keycode key = e.key.keysym.sym;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-  if (key != SDLK_F11 && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
+  const bool record = key == SDLK_F9 && onRecordKey_;
+  if (key != SDLK_F11 && !record && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
   if (!e.key.repeat) {
     swallowedKeys_.push_back(key);
-    SetFullscreen(!fullscreen());
+    if (record)
+      onRecordKey_();
+    else
+      SetFullscreen(!fullscreen());
   }
   return true;
 }
@@ -206,6 +214,53 @@ void SdlPlatform::SetFullscreen(bool on) {
   SaveWindowState();
 }
 
+void SdlPlatform::Resize(int width, int height) {
+  if (!window_) return;
+  if (fullscreen()) SetFullscreen(false);
+  SDL_SetWindowSize(window_, width, height);
+  // The game keeps seeing this size even where the window cannot take it (a smaller display):
+  // the picture is scaled into the window instead, drawn whole every time.
+  fixedScreen_ = {width, height};
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  keepsPicture_ = false;
+  Graphics::SetScreenSize(width, height);
+  if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({width, height});
+  forceRedraw_ = true;
+}
+
+void SdlPlatform::ShowRecordingMark(bool on) {
+  recordingMark_ = on;
+  forceRedraw_ = true;
+}
+
+SDL_Rect SdlPlatform::RecordingMarkRect() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w - 40, 12, 28, 28};
+}
+
+void SdlPlatform::DrawRecordingMark() {
+  // A brick-red dot with an ink rim in the top right corner.
+  const SDL_Rect box = RecordingMarkRect();
+  const float cx = static_cast<float>(box.x) + 14, cy = static_cast<float>(box.y) + 14;
+  auto disc = [&](float radius, SDL_Color colour) {
+    constexpr int kSides = 24;
+    SDL_Vertex v[kSides + 1];
+    int indices[kSides * 3];
+    v[0] = {{cx, cy}, colour, {0, 0}};
+    for (int k = 0; k < kSides; ++k) {
+      const float a = static_cast<float>(k) * 6.2831853f / kSides;
+      v[k + 1] = {{cx + radius * std::cos(a), cy + radius * std::sin(a)}, colour, {0, 0}};
+      indices[k * 3] = 0;
+      indices[k * 3 + 1] = k + 1;
+      indices[k * 3 + 2] = (k + 1) % kSides + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, indices, kSides * 3);
+  };
+  disc(12, {0x4a, 0x30, 0x26, 255});
+  disc(9, {0xc4, 0x55, 0x3b, 255});
+}
+
 WindowState SdlPlatform::windowState() const {
   WindowState s;
   s.width = windowedWidth_;
@@ -231,7 +286,9 @@ void SdlPlatform::Render() {
   if (!renderer_) return;
   ReportFrames();
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+  if (fixedScreen_.first > 0) {
+    Graphics::SetScreenSize(fixedScreen_.first, fixedScreen_.second);
+  } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     Graphics::SetScreenSize(w, h);
     if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({w, h});
   }
@@ -250,6 +307,7 @@ void SdlPlatform::Render() {
     // The software renderer draws straight into the window's surface, which keeps its picture
     // between frames: draw and show only what changed.
     const std::vector<Rect>* changed = Graphics::RenderChanged(whole);
+    if (recordingMark_) DrawRecordingMark();
     Pace();
     if (changed) {
       SDL_RenderFlush(renderer_);
@@ -257,12 +315,14 @@ void SdlPlatform::Render() {
       for (const Rect& r : *changed)
         rects_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                           static_cast<int>(r.height)});
+      if (recordingMark_) rects_.push_back(RecordingMarkRect());
       if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
       ++partialFrames_;
       return;
     }
   } else {
     Graphics::RenderFrame();
+    if (recordingMark_) DrawRecordingMark();
     Pace();
   }
   SDL_RenderPresent(renderer_);
@@ -270,14 +330,22 @@ void SdlPlatform::Render() {
 
 void SdlPlatform::ReportFrames() {
   // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  // The longest frame is the longest time from one frame's drawing to the next one's.
   if (!frameStats_) return;
   const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t counter = SDL_GetPerformanceCounter();
+  if (lastFrameCounter_)
+    longestFrame_ = std::max(longestFrame_, static_cast<double>(counter - lastFrameCounter_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastFrameCounter_ = counter;
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
   Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
             " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
-            std::to_string(now - statsSince_) + " ms");
+            std::to_string(now - statsSince_) + " ms; the longest took " +
+            std::to_string(static_cast<int>(std::lround(longestFrame_))) + " ms");
   drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
+  longestFrame_ = 0;
   statsSince_ = now;
 }
 

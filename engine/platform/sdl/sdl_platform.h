@@ -8,14 +8,19 @@
 // would look exactly like the last one (same Graphics::FrameSignature) is not drawn again; window
 // events force a redraw. On the software renderer only the rectangles that changed are drawn and
 // shown (Graphics::RenderChanged); FENNOW_WHOLE_FRAMES=1 draws whole frames there too.
-// FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every five seconds.
+// FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped, and the longest, every five
+// seconds.
 //
 // F11 and Alt+Enter switch between the window and the full screen (the desktop's resolution);
 // those keys never reach the game. With PlatformOptions::windowStateFile the window opens at
 // the size, maximised and full-screen state it had when it last closed (window_state.h).
+// F9 calls PlatformOptions::onRecordKey; while a recording runs a small red mark shows in the
+// top right corner (drawn over the frame, never into screenshots).
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -37,6 +42,8 @@ class SdlPlatform : public Platform {
   void Close() override;
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   bool headless() const override { return false; }
+  void Resize(int width, int height) override;
+  void ShowRecordingMark(bool on) override;
   std::string rendererName() const override { return rendererName_; }
 
   // True when the GL strings name a software rasteriser.
@@ -54,6 +61,8 @@ class SdlPlatform : public Platform {
   bool HandleWindowKeys(const SDL_Event& e);
   void TrackWindow(const SDL_Event& e);
   void SaveWindowState() const;
+  void DrawRecordingMark();
+  SDL_Rect RecordingMarkRect() const;
   void Render();
   void Pace();
   void ReportFrames();
@@ -72,11 +81,17 @@ class SdlPlatform : public Platform {
   std::vector<SDL_Rect> rects_;
   bool frameStats_ = false;
   std::uint64_t statsSince_ = 0;
+  std::uint64_t lastFrameCounter_ = 0;
+  double longestFrame_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
   std::string windowStateFile_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size as a plain window
   std::vector<int> swallowedKeys_;              // keys down for a window shortcut, until they come up
+  bool deviceInput_ = true;
+  std::function<void()> onRecordKey_;
+  bool recordingMark_ = false;
+  std::pair<int, int> fixedScreen_{0, 0};  // a replay's recorded screen size, once it set one
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/tween/ease.h"
@@ -18,6 +19,10 @@ class IShortcutTween;
 }
 namespace fennow::Audio {
 class AudioSourceHandler;
+}
+
+namespace fennow::GameManagement {
+class SceneTransitionManager;
 }
 
 namespace fennow::Map {
@@ -49,8 +54,14 @@ class MapBase : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  // Back from a journey whose scene could not be loaded: the map takes input again and closes.
+  void TravelFailed();
+  // A location flag set while the scene runs (a conversation opening a place with the map up)
+  // makes that place selectable at once.
+  void OnFlagChange(const std::string& flag);
   int IndexOf(const MapLocation* location) const;
   int CurrentLocationIndex() const;
   void ApplyMapOpacity();
@@ -66,6 +77,9 @@ class MapBase : public engine::Component {
   bool switchedToMouse = false;
   float initialX = 0;
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
+  engine::Ref<GameManagement::SceneTransitionManager> transitions_;
+  std::uint64_t transitionFailedListener_ = 0;
+  engine::ListenerId flagListener_ = 0;
 };
 
 }  // namespace fennow::Map

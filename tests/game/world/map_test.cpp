@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_manager.h"
 #include "src/core/local_manager.h"
 #include "src/world/map/map_base.h"
 #include "src/world/map/map_location.h"
 #include "src/world/map/map_location_name_sprites.h"
 #include "engine/text/text_label.h"
+#include "tests/game/asset_overlay.h"
 #include "tests/game/world/hero_fixture.h"
 
 namespace gametest {
@@ -20,6 +24,10 @@ using fennow::Map::MapLocation;
 class MapTest : public HeroTest {
  protected:
   void SetUp() override {
+    // A stand-in scene for every map location whose scene is not written yet, so every open
+    // location can be travelled to.
+    for (const char* scene : {"Field", "Marketplace", "Plaza", "EastForest", "Lagoon", "Theater", "SalamandroHouse", "Villa"})
+      if (!engine::SceneManager::SceneExists(scene)) assets_.SetScene(scene, R"({"objects": []})");
     MakeHero();
     save->SetFlag("FennowHouse", 2);
     save->SetFlag("WestForest", 1);
@@ -49,6 +57,7 @@ class MapTest : public HeroTest {
     for (int i = 0; i < 60 && !map->IsMapUp(); ++i) Frame();
     ASSERT_TRUE(map->IsMapUp());
   }
+  AssetOverlay assets_;
 };
 
 TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) {
@@ -59,12 +68,46 @@ TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) 
   EXPECT_EQ(Selected(map), "WestForest");
   EXPECT_TRUE(map->VisitableLocations()[0]->HasVisited());
   EXPECT_FALSE(map->VisitableLocations()[1]->HasVisited());
-  // Repopulating appends to the list (entries already there stay, so indices in use stay valid).
+  // A location flag set while the scene runs rebuilds the list at once, in board order, with
+  // the selection still on the same place; asking again changes nothing.
   save->SetFlag("Marketplace", 1);
+  ASSERT_EQ(map->VisitableLocations().size(), 4u);
+  EXPECT_EQ(map->VisitableLocations()[3]->AreaName(), "Marketplace");
   map->PopulateVisitableLocations();
-  ASSERT_EQ(map->VisitableLocations().size(), 7u);
-  EXPECT_EQ(map->VisitableLocations()[6]->AreaName(), "Marketplace");
-  EXPECT_EQ(map->SelectedLocationIndex(), 1);
+  EXPECT_EQ(map->VisitableLocations().size(), 4u);
+  EXPECT_EQ(Selected(map), "WestForest");
+}
+
+TEST_F(MapTest, APlaceOpenedWhileTheMapIsUpCanBeChosenAtOnce) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  Press("Move Horizontal", 1);
+  ASSERT_EQ(Selected(map), "Field");
+  Press("Move Horizontal", 1);
+  EXPECT_EQ(Selected(map), "Field") << "the Marketplace is still closed";
+  for (const std::string place : {"Marketplace", "Villa"}) {
+    save->SetFlag(place, 1);
+    const auto& all = map->AllLocations();
+    auto it = std::find_if(all.begin(), all.end(), [&](MapLocation* l) { return l->AreaName() == place; });
+    ASSERT_NE(it, all.end());
+    EXPECT_TRUE(map->IsVisitable(*it)) << place;
+  }
+  EXPECT_EQ(Selected(map), "Field");
+  Press("Move Horizontal", 1);
+  EXPECT_EQ(Selected(map), "Marketplace");
+}
+
+TEST_F(MapTest, APlaceWhoseSceneComesLaterIsNotOfferedButThePlaceTheHeroIsInIs) {
+  assets_.RemoveScene("Field");
+  assets_.RemoveScene("WestForest");
+  MapBase* map = MakeMap("WestForest");
+  ASSERT_NE(map, nullptr);
+  std::vector<std::string> offered;
+  for (MapLocation* l : map->VisitableLocations()) offered.push_back(l->AreaName());
+  EXPECT_EQ(offered, (std::vector<std::string>{"FennowHouse", "WestForest"}));
+  EXPECT_EQ(Selected(map), "WestForest");
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'Field' is open but its scene 'Field' does not exist"));
+  EXPECT_FALSE(log_.Contains(engine::LogLevel::Error, "[MapBase]"));
 }
 
 TEST_F(MapTest, NeighbourNavigationStopsAtLockedLocations) {
