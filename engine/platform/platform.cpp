@@ -8,6 +8,7 @@
 
 #include "engine/core/files.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_platform.h"
@@ -43,8 +44,10 @@ bool InstallCommonHooks() {
   Engine* engine = Engine::TryGet();
   if (!engine) return false;
   // Sprites the new scene does not use are freed once the old scene is gone.
-  engine->scenes().activeSceneChanged.Subscribe(
-      [](const std::string&, const std::string&) { SpriteCache::Sweep(); });
+  engine->scenes().activeSceneChanged.Subscribe([](const std::string&, const std::string&) {
+    SpriteCache::Sweep();
+    AudioClip::FreeUnused();
+  });
   PointerRouter::Install();
   return true;
 }
