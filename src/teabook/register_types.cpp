@@ -67,7 +67,7 @@ void RegisterTeaBookTypes() {
 
   // --state-out: whether the scene has a tea book and whether it is open.
   engine::StateReport::Set("teaBook", [](nlohmann::json& j) {
-    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    fennow::TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<fennow::TeaBook::TeaBook>();
     if (book) j = {{"open", book->BookIsOpen()}};
     else j = nullptr;
   });
@@ -79,7 +79,7 @@ void RegisterTeaBookTypes() {
           return {};
         }
         return [open = args[0] == "open"] {
-          TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+          fennow::TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<fennow::TeaBook::TeaBook>();
           return book && book->BookIsOpen() == open;
         };
       });
