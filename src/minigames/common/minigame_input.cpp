@@ -37,6 +37,7 @@ bool PointerUp() {
 bool AnyTouch() {
   engine::InputSystem* input = engine::InputSystem::TryGet();
   if (!input) return false;
+  if (input->PointerButton(engine::MouseButton::Left)) return true;
   for (const engine::Pointer& p : input->pointers().All())
     if (p.id != engine::kMousePointerId) return true;
   return false;

@@ -21,7 +21,8 @@ bool ConfirmUp();
 // The left pointer button (or a finger) went down / came up this frame.
 bool PointerDown();
 bool PointerUp();
-// Fingers on the screen this frame.
+// Something touches the screen this frame: a finger, or the left mouse button held down (the
+// mouse counts as a touch wherever a minigame looks under the player's touch).
 bool AnyTouch();
 // Where the player points, in window pixels (y down).
 engine::Vec2 PointerScreenPosition();

@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/window_state.h"
+#include "engine/render/graphics.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/temp_dir.h"
 
@@ -128,6 +129,26 @@ TEST_F(WindowKeysTest, F11AndAltEnterToggleFullScreenAndTheGameNeverSeesThem) {
   Frame();
   EXPECT_TRUE(keyboard().Down(SDLK_RETURN));
   EXPECT_FALSE(platform_.fullscreen());
+}
+
+TEST_F(WindowKeysTest, F9IsTheRecordKeyAndAReplayKeepsTheWindowsInputOut) {
+  int presses = 0;
+  options_.onRecordKey = [&] { ++presses; };
+  options_.deviceInput = false;  // a replay plays
+  std::string error;
+  ASSERT_TRUE(platform_.Open(options_, &error)) << error;
+  Key(SDLK_F9);
+  Key(SDLK_a);
+  Frame();
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(keyboard().Down(SDLK_F9));
+  EXPECT_FALSE(keyboard().Down(SDLK_a)) << "the window's keys must stay out of a replay";
+  platform_.ShowRecordingMark(true);
+  Frame();
+  platform_.Resize(640, 360);  // the recorded screen, kept whatever the window does
+  Frame();
+  EXPECT_EQ(Graphics::screenWidth(), 640);
+  EXPECT_EQ(Graphics::screenHeight(), 360);
 }
 
 TEST_F(WindowKeysTest, TheWindowOpensAsItWasLeft) {
