@@ -216,7 +216,11 @@ void MainMenuHandler::Continue() {
   if (engine::GameObject* l = loadGame.Get()) l->SetActive(true);
   Sound("start_game");
   std::string scene = lastScene();
-  if (scene.empty()) return;  // the save cannot be read: the menu keeps its focus
+  if (scene.empty()) {
+    // The save cannot be read: nothing is loading after all, and the menu keeps its focus.
+    if (engine::GameObject* l = loadGame.Get()) l->SetActive(false);
+    return;
+  }
   inFocus = false;
   StartRoutine(fadeAndLoadScene(scene));
 }
