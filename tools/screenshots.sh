@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates docs/screenshots/ (every scene of the first chapter, the gears board, the tea page
+# Regenerates docs/screenshots/ (every scene of the first two chapters, their minigames, tea pages
 # and the map; the main menu and every prompt on the way in by touch) by playing the scripts
 # headless. Run from anywhere after a ci build:
 #   tools/screenshots.sh [build/ci]
@@ -11,6 +11,8 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$root/docs/screenshots"
 cd "$root"
 "$build/fennow" --headless --scene Intro --data-dir "$data/chapter" --script tests/e2e/chapter1.txt --log "$data/chapter.log"
+mkdir -p "$data/chapter2" && cp tests/data/fixtures/chapter2_start/* "$data/chapter2/"
+"$build/fennow" --headless --scene WestForest --data-dir "$data/chapter2" --script tests/e2e/chapter2.txt --log "$data/chapter2.log"
 printf 'wait 0.5 s\nscreenshot docs/screenshots/Intro.png\n' > "$data/intro.txt"
 "$build/fennow" --headless --scene Intro --data-dir "$data/intro" --script "$data/intro.txt" --log "$data/intro.log"
 sed 's|OUT/|docs/screenshots/|' tests/e2e/scripts/touch_front_door.txt > "$data/front_door.txt"

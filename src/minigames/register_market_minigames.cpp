@@ -1,6 +1,7 @@
 // The scene names of the market-day minigames: the coffee cart, Wren's stall and the stamps.
 
 #include "engine/audio/audio_source.h"
+#include "engine/object/game_object.h"
 #include "engine/path/bezier_path.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fields.h"
@@ -13,6 +14,7 @@
 #include "src/minigames/coffee_cart/direction8_movement.h"
 #include "src/minigames/common/linear_load_indicator.h"
 #include "src/minigames/common/simulated_cursos_manager.h"
+#include "src/minigames/market_automation.h"
 #include "src/minigames/stall/puzzle_grid.h"
 #include "src/minigames/stall/stall_hints.h"
 #include "src/minigames/stall/stall_piece.h"
@@ -167,6 +169,7 @@ void RegisterMarketMinigameTypes() {
   RegisterCoffeeCart(reg);
   RegisterStall(reg);
   RegisterStamps(reg);
+  Minigames::RegisterMarketAutomation();
 }
 
 }  // namespace fennow

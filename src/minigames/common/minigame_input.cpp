@@ -34,6 +34,9 @@ bool PointerUp() {
   return input && input->mouseButtonUp(GameManagement::MouseButtons::left);
 }
 
+bool SelectDown(bool steered) { return PointerDown() || (steered && ConfirmDown()); }
+bool SelectUp(bool steered) { return PointerUp() || (steered && ConfirmUp()); }
+
 bool AnyTouch() {
   engine::InputSystem* input = engine::InputSystem::TryGet();
   if (!input) return false;

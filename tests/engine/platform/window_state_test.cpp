@@ -39,13 +39,15 @@ TEST(WindowStateTest, ReadsWhatItWritesAndRefusesWhatCannotBeAWindow) {
     const char* why;
   };
   const Case bad[] = {
-      {"", "not a JSON object"},
-      {"[1280, 720]", "not a JSON object"},
-      {R"({"width": "wide"})", "'width' is not a whole number"},
-      {R"({"width": 1280.5})", "'width' is not a whole number"},
-      {R"({"height": 0})", "'height' of 0 is not a window size"},
-      {R"({"width": 99999999999})", "'width' of 99999999999 is not a window size"},
-      {R"({"fullscreen": 1})", "'fullscreen' is not true or false"},
+      {"", "malformed JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+          "expected '[', '{', or a literal"},
+      {"[1280, 720]", "expected a JSON object at the top, got an array"},
+      {R"({"width": "wide"})", "width: expected a whole number, got a string"},
+      {R"({"width": 1280.5})", "width: expected a whole number, got a number"},
+      {R"({"height": 0})", "height: 0 is not a window size"},
+      {R"({"width": 99999999999})", "width: 99999999999 is not a window size"},
+      {R"({"fullscreen": 1})", "fullscreen: expected true or false, got a number"},
+      {R"({"width": [[[[[[1280]]]]]]})", "width[0][0][0]: nested deeper than 4 levels"},
   };
   for (const Case& c : bad) {
     SCOPED_TRACE(c.text);
