@@ -220,6 +220,7 @@ class ContentLintTest : public GameTest {
   // Descriptions a minigame's code narrates, by the manager that does.
   inline static const std::map<std::string, std::vector<std::string>> kNarratedIds = {
       {"GearsMinigameManager", {"puzzle_explanation"}},
+      {"StampPuzzleManager", {"before_puzzle", "after_puzzle_1", "after_puzzle_2"}},
   };
 
   std::vector<Scene> scenes;
