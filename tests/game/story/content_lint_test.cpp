@@ -220,6 +220,7 @@ class ContentLintTest : public GameTest {
   // Descriptions a minigame's code narrates, by the manager that does.
   inline static const std::map<std::string, std::vector<std::string>> kNarratedIds = {
       {"GearsMinigameManager", {"puzzle_explanation"}},
+      {"StampPuzzleManager", {"before_puzzle", "after_puzzle_1", "after_puzzle_2"}},
   };
 
   std::vector<Scene> scenes;
@@ -309,7 +310,7 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
 
 // A scene of the story the hero walks in (its LocalManager keeps it as the resume point) has
 // what every such scene needs: the map, the tea book, its interaction manager and a dialogue
-// manager; the gears, the first minigame, has its menu. Scenes for tests (names ending in "Test",
+// manager; a minigame (a scene with an instructions card) has its menu. Scenes for tests (names ending in "Test",
 // "TestField", "Smoke" or "SmokeNext") are left alone.
 TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu) {
   int walkable = 0;
@@ -336,7 +337,7 @@ TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu
       for (const char* type : {"MapBase", "TeaBook", "InteractionManager", "DialogueManager"})
         EXPECT_TRUE(has(type)) << "a walkable scene without its " << type;
     }
-    if (has("MinigameInstructions") && s.name == "GearsMinigame") {
+    if (has("MinigameInstructions")) {
       EXPECT_TRUE(has("MinigameMenu")) << "a minigame without its menu";
     }
   }
