@@ -156,6 +156,19 @@ void RegisterWorldAutomation() {
       });
 
   engine::ScriptPredicates::Register(
+      "hero animator is", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (args.size() != 1) {
+          *error = "wants: hero animator is STATE";
+          return {};
+        }
+        return [state = args[0]] {
+          engine::GameObject* hero = Hero();
+          auto* animator = hero ? hero->GetComponent<engine::Animator>() : nullptr;
+          return animator && animator->CurrentStateName() == state;
+        };
+      });
+
+  engine::ScriptPredicates::Register(
       "hero clear of controls", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
           *error = "wants: hero clear of controls";
