@@ -59,6 +59,10 @@ const OptionSpec kOptions[] = {
      [](RunOptions& o, const std::string& v) { return Set(o.stateOut, v); }},
     {"--log", nullptr, "FILE", "copy every log line into FILE",
      [](RunOptions& o, const std::string& v) { return Set(o.logFile, v); }},
+    {"--record", nullptr, "FILE", "record the session into FILE (every input, frame time and checkpoint) for --replay",
+     [](RunOptions& o, const std::string& v) { return Set(o.record, v); }},
+    {"--replay", nullptr, "FILE", "play a recorded session again frame for frame; exits with 6 where it diverges",
+     [](RunOptions& o, const std::string& v) { return Set(o.replay, v); }},
 };
 
 const OptionSpec* Find(const std::string& word) {
@@ -127,6 +131,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     r.error = spec->apply(r.options, value.value_or(""));
     if (!r.error.empty()) break;
   }
+  if (r.error.empty() && !r.options.replay.empty() && (!r.options.script.empty() || !r.options.record.empty()))
+    r.error = "--replay plays its recording's input; it does not go with --script or --record";
   return r;
 }
 

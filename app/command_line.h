@@ -20,6 +20,8 @@ struct RunOptions {
   std::string screenshot;
   std::string stateOut;
   std::string logFile;
+  std::string record;       // --record FILE
+  std::string replay;       // --replay FILE
   int fps = 60;
   bool help = false;
   bool version = false;

@@ -1,4 +1,5 @@
 #include "app/run.h"
+#include "app/session_recording.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,11 +15,14 @@
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/core/random.h"
 #include "engine/input/input_system.h"
+#include "engine/input/recorder.h"
 #include "engine/input/script.h"
 #include "engine/input/script_runner.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_manager.h"
 #include "src/game.h"
 
@@ -33,8 +37,9 @@ std::string MakeTempDataDir() {
 
 }  // namespace
 
-int RunGame(const RunOptions& options) {
+int RunGame(const RunOptions& commandLine) {
   using namespace engine;
+  RunOptions options = commandLine;
   std::string logError;
   if (!options.logFile.empty() && !Log::SetFile(options.logFile, &logError)) {
     std::fprintf(stderr, "cannot write the log file %s: %s\n", options.logFile.c_str(), logError.c_str());
@@ -44,9 +49,33 @@ int RunGame(const RunOptions& options) {
   struct CloseLog {
     ~CloseLog() { engine::Log::SetFile(""); }
   } closeLog;
+  // A replay starts where its session started: its scene, its seed, its preferences and save
+  // (in a fresh data folder, so a player's own save is never touched).
+  Script recording;
+  if (!options.replay.empty()) {
+    ScriptParseResult parsed = LoadScript(options.replay);
+    if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(options.replay + ": not a recording");
+    if (!parsed.ok()) {
+      for (const std::string& e : parsed.errors) Log::Error("[Replay] " + e);
+      return kExitBadScript;
+    }
+    recording = std::move(parsed.script);
+    options.scene = recording.recording.scene;
+    options.seed = recording.recording.seed;
+    if (!recording.recording.cut.empty())
+      Log::Warning("[Replay] " + options.replay + " was cut short (" + recording.recording.cut + " left off); replaying its " +
+                   std::to_string(recording.recording.frames) + " whole frames");
+  }
   std::string dataDir = options.dataDir;
-  if (dataDir.empty() && options.headless) dataDir = MakeTempDataDir();
+  if (dataDir.empty() && (options.headless || !options.replay.empty())) dataDir = MakeTempDataDir();
   if (!dataDir.empty()) Files::SetDataDir(dataDir);
+  if (!options.replay.empty()) {
+    std::string why;
+    if (!WriteSessionData(recording.recording, &why)) {
+      Log::Error("[Replay] cannot lay out the recorded data files: " + why);
+      return 2;
+    }
+  }
 
   EngineConfig config;
   config.headless = options.headless;
@@ -69,12 +98,38 @@ int RunGame(const RunOptions& options) {
     script = std::move(parsed.script);
   }
 
+  Recorder recorder(engine);
+  recorder.SetCheckpoint(CheckpointState);
+  recorder.SetScreenProbe([] { return std::pair{Graphics::screenWidth(), Graphics::screenHeight()}; });
+  std::unique_ptr<Platform> platform;
+
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
+  platformOptions.deviceInput = options.replay.empty();
+  // F9 in the window: a recording into the data folder, from the scene of the moment.
+  platformOptions.onRecordKey = [&recorder, &platform] {
+    if (recorder.recording()) {
+      recorder.Stop();
+      Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
+      platform->ShowRecordingMark(false);
+      return;
+    }
+    // A fresh seed from here on, so the replay's random numbers are the session's.
+    const std::uint32_t seed = Random::Generator()();
+    Random::Seed(seed);
+    std::string why;
+    const std::string path = NewRecordingPath();
+    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, ReadSessionData()}, &why)) {
+      Log::Error("[Recorder] " + why);
+      return;
+    }
+    Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
+    platform->ShowRecordingMark(true);
+  };
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
   if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
-  auto platform = CreatePlatform(platformOptions);
+  platform = CreatePlatform(platformOptions);
   std::string error;
   if (!options.headless) InputSystem::ConfigurePlatformHints();
   if (!platform->Open(platformOptions, &error)) {
@@ -91,7 +146,16 @@ int RunGame(const RunOptions& options) {
   StateReport::Set("frame", [](nlohmann::json& j) { j = Time::FrameCount(); });
 
   std::unique_ptr<ScriptRunner> runner;
-  if (!options.script.empty()) {
+  if (!options.replay.empty()) {
+    runner = std::make_unique<ScriptRunner>(engine, std::move(recording));
+    runner->SetCheckpointHandler(CompareCheckpoint);
+    runner->SetScreenHandler([&platform](int width, int height) {
+      platform->Resize(width, height);
+      InputSystem::Get().SetScreenSize({width, height});
+    });
+    // Each frame takes the time step it took when it was recorded.
+    engine.SetFrameTimeSource([&runner] { return runner->PendingFrameTime(); });
+  } else if (!options.script.empty()) {
     runner = std::make_unique<ScriptRunner>(engine, std::move(script));
     runner->SetScreenshotHandler(
         [&platform](const std::string& path, std::string* why) { return platform->SaveScreenshot(path, why); });
@@ -109,6 +173,14 @@ int RunGame(const RunOptions& options) {
 
   const std::string scene = options.scene.empty() ? kFirstScene : options.scene;
   int status = 0;
+  if (!options.record.empty()) {
+    std::string why;
+    if (!recorder.Start(options.record, {scene, options.seed, ReadSessionData()}, &why)) {
+      Log::Error("[Recorder] " + why);
+      return 3;
+    }
+    Log::Info("[Recorder] recording to " + options.record);
+  }
   // The file is checked now; its references are linked when the switch happens in the first
   // frame, so a scene that fails there fails the run too.
   SceneLoadHandle firstLoad = SceneManager::Get().LoadSceneAsync(scene);
@@ -131,6 +203,19 @@ int RunGame(const RunOptions& options) {
     } else if (runner && !runner->Finished()) {
       Log::Warning("[Script] the run ended at line " + std::to_string(runner->CurrentLine()) +
                    ", before the script did");
+    }
+  }
+  recorder.Stop();
+  if (!options.replay.empty() && runner) {
+    const RecordingInfo& info = runner->Recording();
+    if (info.complete && runner->Finished() && !info.finalCheckpoint.empty())
+      runner->CheckFinal(info.finalFrame, info.finalCheckpoint);
+    if (!runner->Divergence().empty()) {
+      Log::Error("[Replay] " + options.replay + ": the game left the recording " + runner->Divergence());
+      if (status == 0) status = kExitReplayDiverged;
+    } else {
+      Log::Info("[Replay] " + options.replay + ": " + std::to_string(runner->FramesReplayed()) + " frames replayed, " +
+                std::to_string(runner->CheckpointsMatched()) + " checkpoints matched");
     }
   }
 

@@ -15,9 +15,11 @@ inline constexpr const char* kWindowFile = "fennow.window";
 
 // Exit statuses besides 0 (the run went as asked): 2 the platform or the first scene failed,
 // 3 a screenshot or the state file could not be written, 4 a script step failed (a wait timed
-// out, for one), 5 the script has bad lines, 64 a bad command line.
+// out, for one), 5 the script (or recording) has bad lines, 6 a replay left its recording (a
+// checkpoint differed), 64 a bad command line.
 inline constexpr int kExitScriptFailed = 4;
 inline constexpr int kExitBadScript = 5;
+inline constexpr int kExitReplayDiverged = 6;
 
 // Returns the process exit status: 0 when the run went as asked.
 int RunGame(const RunOptions& options);

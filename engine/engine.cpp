@@ -70,6 +70,8 @@ void Engine::RunHooks(FrameStage stage) {
 }
 
 float Engine::NextFrameTime() {
+  if (frameTimeSource_)
+    if (std::optional<float> given = frameTimeSource_()) return *given;
   if (config_.fixedFrameTime > 0) return config_.fixedFrameTime;
   using clock = std::chrono::steady_clock;
   std::int64_t now = clock::now().time_since_epoch().count();

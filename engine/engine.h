@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/dispatcher.h"
@@ -83,6 +84,9 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   bool headless() const { return config_.headless; }
   void SetFixedFrameTime(float seconds) { config_.fixedFrameTime = seconds; }
+  // Where each frame's time step comes from before the fixed frame time or the clock (a replay's
+  // recorded steps); no source, or no value from it, falls back to those.
+  void SetFrameTimeSource(std::function<std::optional<float>()> source) { frameTimeSource_ = std::move(source); }
 
   Dispatcher& dispatcher() { return dispatcher_; }
   World& world() { return *world_; }
@@ -142,6 +146,7 @@ class Engine {
   int runningHooks_ = 0;
   std::vector<ServiceSlot> services_;
   HookId nextHook_ = 0;
+  std::function<std::optional<float>()> frameTimeSource_;
   double fixedAccumulator_ = 0;
   std::int64_t lastTicks_ = 0;
   bool quitRequested_ = false;

@@ -366,9 +366,10 @@ std::map<std::string, std::shared_ptr<const AnimatorController>>& Cache() {
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  const auto text = Files::ReadText(Files::AssetPath(path), 4u * 1024u * 1024u);
+  const auto text = Files::ReadText(Files::AssetPath(path), kLimits.maxBytes);
   if (!text) {
-    Log::Error("[Animator] cannot read the controller '" + path + "' (missing or larger than 4 MB)");
+    Log::Error("[Animator] cannot read the controller '" + path + "' (missing or larger than " +
+               JsonReader::SizeText(kLimits.maxBytes) + ")");
     cache[path] = nullptr;
     return nullptr;
   }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/asset_path.h"
+#include "engine/scene/data_writer.h"
 
 namespace engine {
 
@@ -19,6 +20,10 @@ struct FieldCodec<AudioClipHandle> {
     AudioClipHandle clip = AudioClip::Load(path.path);
     if (!clip) return in.Error("'" + path.path + "' is not a readable WAV or OGG file");
     out = std::move(clip);
+  }
+  static void Write(const AudioClipHandle& clip, DataWriter& w) {
+    if (clip) w.String("audio/" + clip->name());
+    else w.Null();
   }
 };
 

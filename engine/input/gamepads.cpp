@@ -101,6 +101,13 @@ void Gamepads::Connect(int instanceId, std::string name, void* device) {
   r.name = std::move(name);
   r.device = device;
   raw_.push_back(std::move(r));
+  if (observer_) observer_(RawInput::Named(RawInput::Kind::PadConnect, raw_.back().name, true, 0, instanceId));
+}
+
+std::vector<std::pair<int, std::string>> Gamepads::Plugged() const {
+  std::vector<std::pair<int, std::string>> out;
+  for (const Raw& r : raw_) out.emplace_back(r.instanceId, r.name);
+  return out;
 }
 
 void Gamepads::Disconnect(int instanceId) {
@@ -109,6 +116,7 @@ void Gamepads::Disconnect(int instanceId) {
   if (it->device) SDL_GameControllerClose(static_cast<SDL_GameController*>(it->device));
   raw_.erase(it);
   pendingDisconnects_.push_back(instanceId);
+  if (observer_) observer_(RawInput::Of(RawInput::Kind::PadDisconnect, instanceId));
 }
 
 void Gamepads::SetButton(int instanceId, GamepadButton button, bool held) {
@@ -119,6 +127,7 @@ void Gamepads::SetButton(int instanceId, GamepadButton button, bool held) {
   if (held && !r->held[idx]) r->pendingDown[idx] = true;
   if (!held && r->held[idx]) r->pendingUp[idx] = true;
   r->held[idx] = held;
+  if (observer_) observer_(RawInput::Pad(RawInput::Kind::PadButton, instanceId, i, held));
 }
 
 void Gamepads::SetAxis(int instanceId, GamepadAxis axis, float value) {
@@ -126,6 +135,7 @@ void Gamepads::SetAxis(int instanceId, GamepadAxis axis, float value) {
   int i = static_cast<int>(axis);
   if (!r || i < 0 || i >= kGamepadAxisCount) return;
   r->axes[static_cast<std::size_t>(i)] = std::clamp(value, -1.0f, 1.0f);
+  if (observer_) observer_(RawInput::Pad(RawInput::Kind::PadAxis, instanceId, i, false, value));
 }
 
 void Gamepads::Latch() {

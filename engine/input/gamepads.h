@@ -4,11 +4,13 @@
 // in assets/input/) turns each device's raw buttons into the common layout below.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/input/raw_input.h"
 
 namespace engine {
 
@@ -60,6 +62,10 @@ class Gamepads {
   void OnDeviceAdded(int deviceIndex);
   void OnDeviceRemoved(int instanceId);
   void Latch();
+  // Hears every raw change above (connects, buttons, axes) as it is taken in.
+  void SetObserver(std::function<void(const RawInput&)> observer) { observer_ = std::move(observer); }
+  // The pads plugged in now (raw side, before the next latch): instance id and name.
+  std::vector<std::pair<int, std::string>> Plugged() const;
 
   // This frame's pads, in the order they were connected.
   const std::vector<Gamepad>& All() const { return frame_; }
@@ -84,6 +90,7 @@ class Gamepads {
   std::vector<Gamepad> frame_;
   std::vector<int> pendingDisconnects_;
   bool devicesOpen_ = false;
+  std::function<void(const RawInput&)> observer_;
 };
 
 }  // namespace engine

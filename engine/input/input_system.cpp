@@ -61,12 +61,13 @@ void InputSystem::ReleaseFinger(long long fingerId) {
 }
 
 void InputSystem::HandleEvent(const SDL_Event& e) {
+  using K = RawInput::Kind;
   switch (e.type) {
     case SDL_KEYDOWN:
-      if (!e.key.repeat) keyboard_.Press(e.key.keysym.sym);
+      if (!e.key.repeat) Apply(RawInput::Key(e.key.keysym.sym, true));
       break;
     case SDL_KEYUP:
-      keyboard_.Release(e.key.keysym.sym);
+      Apply(RawInput::Key(e.key.keysym.sym, false));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, already counted as a touch
@@ -84,7 +85,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
       float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      mouse_.Scroll({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      Apply(RawInput::At(K::Wheel, {e.wheel.preciseX * flip, e.wheel.preciseY * flip}));
       break;
     }
     case SDL_FINGERDOWN:
@@ -99,11 +100,11 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
       int id = FingerPointer(static_cast<long long>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
       if (id < 0) break;
       if (e.type == SDL_FINGERDOWN) {
-        pointers_.Press(id, pos);
+        Apply(RawInput::At(K::TouchDown, pos, id));
       } else if (e.type == SDL_FINGERMOTION) {
-        pointers_.Move(id, pos);
+        Apply(RawInput::At(K::TouchMove, pos, id));
       } else {
-        pointers_.Release(id, pos);
+        Apply(RawInput::At(K::TouchUp, pos, id));
         ReleaseFinger(static_cast<long long>(e.tfinger.fingerId));
       }
       break;
@@ -117,20 +118,16 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (e.cbutton.button < kGamepadButtonCount)
-        gamepads_.SetButton(e.cbutton.which, static_cast<GamepadButton>(e.cbutton.button),
-                            e.type == SDL_CONTROLLERBUTTONDOWN);
+        Apply(RawInput::Pad(K::PadButton, e.cbutton.which, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN));
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.axis < kGamepadAxisCount)
-        gamepads_.SetAxis(e.caxis.which, static_cast<GamepadAxis>(e.caxis.axis), AxisValue(e.caxis.value));
+        Apply(RawInput::Pad(K::PadAxis, e.caxis.which, e.caxis.axis, false, AxisValue(e.caxis.value)));
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Keys released while the window was away would otherwise stay held.
-        keyboard_.ReleaseAll();
-        mouse_.ReleaseAll();
-        pointers_.ReleaseAll();
-        fingers_.clear();
+        Apply(RawInput::Of(K::FocusLost));
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         screen_ = {e.window.data1, e.window.data2};
       }
@@ -140,30 +137,73 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
   }
 }
 
-void InputSystem::InjectKey(KeyCode key, bool down) {
-  if (down)
-    keyboard_.Press(key);
-  else
-    keyboard_.Release(key);
+void InputSystem::SetRawObserver(RawObserver observer) {
+  observer_ = std::move(observer);
+  // Pads come and go inside the device layer (opened by the platform); the observer hears them too.
+  if (!observer_) {
+    gamepads_.SetObserver(nullptr);
+    return;
+  }
+  gamepads_.SetObserver([this](const RawInput& r) {
+    if (observer_) observer_(r);
+  });
 }
 
-void InputSystem::InjectMouseMove(Vec2 position) {
-  mouse_.MoveTo(position);
-  pointers_.Move(kMousePointerId, position);
+void InputSystem::Apply(const RawInput& r) {
+  using K = RawInput::Kind;
+  switch (r.kind) {
+    case K::KeyDown: keyboard_.Press(r.key); break;
+    case K::KeyUp: keyboard_.Release(r.key); break;
+    case K::MouseMove:
+      mouse_.MoveTo(r.position);
+      pointers_.Move(kMousePointerId, r.position);
+      break;
+    case K::MouseDown:
+    case K::MouseUp: {
+      const auto button = static_cast<MouseButton>(r.code);
+      const bool down = r.kind == K::MouseDown;
+      if (down)
+        mouse_.Press(button);
+      else
+        mouse_.Release(button);
+      // The left button is a touch: pointer 0 at the mouse position.
+      if (button == MouseButton::Left) {
+        if (down)
+          pointers_.Press(kMousePointerId, mouse_.RawPosition());
+        else
+          pointers_.Release(kMousePointerId, mouse_.RawPosition());
+      }
+      break;
+    }
+    case K::Wheel: mouse_.Scroll(r.position); break;
+    case K::TouchDown: pointers_.Press(r.id, r.position); break;
+    case K::TouchMove: pointers_.Move(r.id, r.position); break;
+    case K::TouchUp: pointers_.Release(r.id, r.position); break;
+    // The pads tell the observer themselves.
+    case K::PadConnect: gamepads_.Connect(r.id, r.name); return;
+    case K::PadDisconnect: gamepads_.Disconnect(r.id); return;
+    case K::PadButton: gamepads_.SetButton(r.id, static_cast<GamepadButton>(r.code), r.down); return;
+    case K::PadAxis: gamepads_.SetAxis(r.id, static_cast<GamepadAxis>(r.code), r.value); return;
+    case K::Action: actions().InjectAction(r.name, r.down); break;
+    case K::Axis: actions().InjectAxis(r.name, r.value); break;
+    case K::FocusLost:
+      keyboard_.ReleaseAll();
+      mouse_.ReleaseAll();
+      pointers_.ReleaseAll();
+      fingers_.clear();
+      break;
+  }
+  if (observer_) observer_(r);
 }
+
+void InputSystem::InjectKey(KeyCode key, bool down) {
+  Apply(RawInput::Key(key, down));
+}
+
+void InputSystem::InjectMouseMove(Vec2 position) { Apply(RawInput::At(RawInput::Kind::MouseMove, position)); }
 
 void InputSystem::InjectMouseButton(MouseButton button, bool down) {
-  if (down)
-    mouse_.Press(button);
-  else
-    mouse_.Release(button);
-  if (button != MouseButton::Left) return;
-  // The left button is a touch: pointer 0 at the mouse position.
-  Vec2 at = mouse_.RawPosition();
-  if (down)
-    pointers_.Press(kMousePointerId, at);
-  else
-    pointers_.Release(kMousePointerId, at);
+  Apply(RawInput::Of(down ? RawInput::Kind::MouseDown : RawInput::Kind::MouseUp, 0, static_cast<int>(button)));
 }
 
 void InputSystem::InjectTouch(int pointerId, Vec2 position, bool down) {
@@ -172,17 +212,14 @@ void InputSystem::InjectTouch(int pointerId, Vec2 position, bool down) {
     InjectMouseButton(MouseButton::Left, down);
     return;
   }
-  if (down)
-    pointers_.Press(pointerId, position);
-  else
-    pointers_.Release(pointerId, position);
+  Apply(RawInput::At(down ? RawInput::Kind::TouchDown : RawInput::Kind::TouchUp, position, pointerId));
 }
 
 void InputSystem::InjectTouchMove(int pointerId, Vec2 position) {
   if (pointerId == kMousePointerId)
     InjectMouseMove(position);
   else
-    pointers_.Move(pointerId, position);
+    Apply(RawInput::At(RawInput::Kind::TouchMove, position, pointerId));
 }
 
 void InputSystem::Latch() {
@@ -229,7 +266,11 @@ bool InputSystem::LoadBindingsFromText(const std::string& json) {
   return actions_->LoadFromText(json);
 }
 
-void InputSystem::InjectAction(const std::string& action, bool down) { actions().InjectAction(action, down); }
-void InputSystem::InjectAxis(const std::string& action, float value) { actions().InjectAxis(action, value); }
+void InputSystem::InjectAction(const std::string& action, bool down) {
+  Apply(RawInput::Named(RawInput::Kind::Action, action, down));
+}
+void InputSystem::InjectAxis(const std::string& action, float value) {
+  Apply(RawInput::Named(RawInput::Kind::Axis, action, false, value));
+}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // platform's own touch-to-mouse and mouse-to-touch emulation is switched off so nothing counts
 // twice (ConfigurePlatformHints(), called before the window opens).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/input/pointers.h"
+#include "engine/input/raw_input.h"
 
 union SDL_Event;
 
@@ -91,6 +93,12 @@ class InputSystem {
   void InjectAction(const std::string& action, bool down);
   void InjectAxis(const std::string& action, float value);
 
+  // Every raw input, from devices and scripts alike, ends up here; the observer (a recorder)
+  // hears each one after the devices took it. A replay calls Apply with what was recorded.
+  void Apply(const RawInput& input);
+  using RawObserver = std::function<void(const RawInput&)>;
+  void SetRawObserver(RawObserver observer);
+
   // Frame step 1 end: latch every device. Public for tests that drive the system without frames.
   void Latch();
   // Frame step 5: software-controller feeds, then every player's actions.
@@ -113,6 +121,7 @@ class InputSystem {
     int pointerId;
   };
   std::vector<Finger> fingers_;
+  RawObserver observer_;
   HookId latchHook_ = 0, actionHook_ = 0;
 };
 

@@ -66,6 +66,15 @@ KeyCode KeyFromName(std::string_view name) {
     unsigned char c = static_cast<unsigned char>(name[0]);
     if (std::isalnum(c) || std::ispunct(c)) return static_cast<KeyCode>(std::tolower(c));
   }
+  // "Key1073741892": a key without a name, by its code (what KeyName gives for it).
+  if (name.size() > 3 && EqualsIgnoreCase(name.substr(0, 3), "key")) {
+    KeyCode code = 0;
+    for (char c : name.substr(3)) {
+      if (c < '0' || c > '9' || code > 200000000) return keys::kUnknown;
+      code = code * 10 + (c - '0');
+    }
+    return code;
+  }
   return keys::kUnknown;
 }
 

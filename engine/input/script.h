@@ -6,12 +6,15 @@
 // Reading a script checks every line first; a bad line is an error naming the file, the line
 // number and the text, so nothing runs from a broken script.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/raw_input.h"
 #include "engine/input/script_predicates.h"
 
 namespace engine {
@@ -42,6 +45,12 @@ enum class ScriptStepKind {
   Drag,         // a to b over duration (finger when touch is set)
   Screenshot,   // name (file)
   Log,          // name (message)
+  FrameTime,    // value: the fixed frame time from now on (a window's frame times, played headless)
+  // A recording's own (docs/script-format.md, "Recordings"):
+  Raw,          // raw: one input as the devices took it
+  Screen,       // a: the screen size (width, height) from this frame on
+  Checkpoint,   // frame (after which), name (the state as JSON)
+  FrameEnd,     // frame, value (its time step): the steps above were that frame's
 };
 
 struct ScriptStep {
@@ -55,17 +64,40 @@ struct ScriptStep {
   bool world = false;  // a and b are world coordinates (the camera converts them)
   std::string object;  // "at PATH": a is where that object shows on the screen when the step runs
   bool touch = false;
+  bool hasPoint = false;  // a point was given (a "touch up" without one lifts where it is)
   Vec2 a, b;
   bool hasDuration = false;
   ScriptDuration duration;
   ScriptDuration timeout{false, 30.0};
   ScriptPredicate predicate;
+  RawInput raw;
+  long long frame = 0;
+};
+
+// What a recording carries besides its frames: where and how the session started.
+struct RecordingInfo {
+  int version = 0;  // 0: the script is no recording
+  std::string scene;
+  std::uint32_t seed = 0;
+  std::vector<std::pair<std::string, std::string>> data;  // data-folder files: name, contents
+  long long frames = 0;         // complete frames
+  bool complete = false;        // it ends with "end" (the recorder stopped in good order)
+  std::string cut;              // what was left off after the last complete frame, if anything
+  long long finalFrame = 0;     // the checkpoint after the last frame (complete recordings)
+  std::string finalCheckpoint;
 };
 
 struct Script {
   std::string name;  // file name, for messages
   std::vector<ScriptStep> steps;
+  RecordingInfo recording;
 };
+
+// A recording's lines for one raw input and for its data files (the parser reads them back).
+std::string FormatRawInput(const RawInput& input);
+std::string FormatDataLine(const std::string& file, const std::string& contents);
+// A float written so that reading it back gives the very same float.
+std::string FormatFloat(float value);
 
 struct ScriptParseResult {
   Script script;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -5,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/input/action_map.h"
+#include "engine/input/recording_format.h"
 #include "engine/input/script.h"
 
 namespace engine {
@@ -114,7 +116,8 @@ bool ParseFloat(const std::vector<std::string>& w, std::size_t& i, float& out, s
     why = "'" + w[i] + "' is out of range";
     return false;
   }
-  out = static_cast<float>(*n);
+  // The float the text names, exactly (a recording's positions read back bit for bit).
+  if (!recording::ReadFloat(w[i], out)) out = static_cast<float>(*n);
   ++i;
   return true;
 }
@@ -135,16 +138,48 @@ bool ParsePoint(const std::vector<std::string>& w, std::size_t& i, bool& world, 
   return ParseFloat(w, i, p.x, why, "X Y coordinates") && ParseFloat(w, i, p.y, why, "X Y coordinates");
 }
 
+// A recording replays whole frames only: what follows its last "frame N took" line is an
+// unfinished frame (the recorder stopped or crashed in it), except the closing checkpoint of a
+// recording that ends with "end".
+void FinishRecording(Script& script) {
+  RecordingInfo& info = script.recording;
+  auto last = std::find_if(script.steps.rbegin(), script.steps.rend(),
+                           [](const ScriptStep& s) { return s.kind == ScriptStepKind::FrameEnd; });
+  const std::size_t keep = static_cast<std::size_t>(script.steps.rend() - last);
+  info.frames = keep > 0 ? script.steps[keep - 1].frame : 0;
+  std::size_t unfinished = 0;
+  for (std::size_t k = keep; k < script.steps.size(); ++k) {
+    const ScriptStep& s = script.steps[k];
+    if (info.complete && s.kind == ScriptStepKind::Checkpoint) {
+      info.finalFrame = s.frame;
+      info.finalCheckpoint = s.name;
+    } else {
+      ++unfinished;
+    }
+  }
+  if (unfinished > 0)
+    info.cut = std::to_string(unfinished) + " step(s) of an unfinished frame" + (info.cut.empty() ? "" : " and " + info.cut);
+  script.steps.resize(keep);
+}
+
 }  // namespace
 
 ScriptParseResult ParseScript(std::string_view text, const std::string& name, const ActionMap* actions) {
   ScriptParseResult result;
   result.script.name = name;
+  RecordingInfo& info = result.script.recording;
   int lineNo = 0;
   std::size_t pos = 0;
   while (pos <= text.size()) {
     std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
+    if (end == std::string_view::npos) {
+      end = text.size();
+      // A recording cut short mid-write: its unfinished last line is not read.
+      if (info.version > 0 && pos < text.size()) {
+        info.cut = "an unfinished line";
+        break;
+      }
+    }
     std::string_view raw = text.substr(pos, end - pos);
     pos = end + 1;
     ++lineNo;
@@ -155,10 +190,23 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
     lineText = lead == std::string::npos ? std::string() : lineText.substr(lead);
 
     std::string why;
-    std::vector<std::string> w = SplitScriptLine(lineText, &why);
     auto fail = [&](const std::string& reason) {
       result.errors.push_back(name + ":" + std::to_string(lineNo) + ": '" + lineText + "': " + reason);
     };
+    {
+      ScriptStep s;
+      s.line = lineNo;
+      s.text = lineText;
+      bool isStep = false;
+      if (recording::ParseTextLine(lineText, s, info, isStep, why)) {
+        if (!why.empty())
+          fail(why);
+        else if (isStep)
+          result.script.steps.push_back(std::move(s));
+        continue;
+      }
+    }
+    std::vector<std::string> w = SplitScriptLine(lineText, &why);
     if (!why.empty()) {
       fail(why);
       continue;
@@ -194,7 +242,10 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
       return true;
     };
 
-    if (verb == "wait") {
+    bool isStep = true;
+    if (recording::ParseWords(w, i, s, info, isStep, why)) {
+      ok = why.empty();
+    } else if (verb == "wait") {
       if (i < w.size() && w[i] == "until") {
         ++i;
         s.kind = ScriptStepKind::WaitUntil;
@@ -292,12 +343,14 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
         ok = false;
       } else if (!ParseFloat(w, i, id, why, "a finger number")) {
         ok = false;
-      } else if (id < 1 || id > 10 || id != std::floor(id)) {
-        why = "a finger number is 1 to 10";
+      } else if (id < 1 || id > 20 || id != std::floor(id)) {
+        why = "a finger number is 1 to 20";
         ok = false;
       } else {
         s.pointer = static_cast<int>(id);
-        if (s.kind != ScriptStepKind::TouchUp) ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
+        // "touch up ID X Y" lifts it there (recordings say where); without a point, where it is.
+        s.hasPoint = s.kind != ScriptStepKind::TouchUp || i < w.size();
+        if (s.hasPoint) ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
       }
     } else if (verb == "drag") {
       s.kind = ScriptStepKind::Drag;
@@ -356,13 +409,14 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
       fail(why);
       continue;
     }
-    result.script.steps.push_back(std::move(s));
+    if (isStep) result.script.steps.push_back(std::move(s));
   }
+  if (info.version > 0) FinishRecording(result.script);
   return result;
 }
 
 ScriptParseResult LoadScript(const std::string& path, const ActionMap* actions) {
-  auto text = Files::ReadText(path, 8u * 1024u * 1024u);
+  auto text = Files::ReadText(path, 256u * 1024u * 1024u);
   if (!text) {
     ScriptParseResult r;
     r.script.name = path;

@@ -42,6 +42,29 @@ ScriptRunner::ScriptRunner(Engine& engine, Script script)
 
 ScriptRunner::~ScriptRunner() { engine_.RemoveHook(hook_); }
 
+std::optional<float> ScriptRunner::PendingFrameTime() const {
+  for (std::size_t k = index_; k < script_.steps.size(); ++k)
+    if (script_.steps[k].kind == ScriptStepKind::FrameEnd) return script_.steps[k].value;
+  return std::nullopt;
+}
+
+void ScriptRunner::Compare(long long frame, int line, const std::string& recorded) {
+  if (!checkpoint_) return;
+  const std::string differs = checkpoint_(recorded);
+  if (differs.empty()) {
+    ++checkpointsMatched_;
+    return;
+  }
+  if (!divergence_.empty()) return;  // the first one tells where it left the recording
+  divergence_ = "after frame " + std::to_string(frame) + " (" +
+                (line ? script_.name + ":" + std::to_string(line) : std::string("its closing checkpoint")) + "): " + differs;
+  Log::Warning("[Replay] the game left the recording " + divergence_);
+}
+
+void ScriptRunner::CheckFinal(long long frame, const std::string& recorded) {
+  Compare(frame, 0, recorded);
+}
+
 int ScriptRunner::CurrentLine() const {
   // A failed step stays current; a finished script has none.
   return index_ < script_.steps.size() ? script_.steps[index_].line : 0;
@@ -87,6 +110,8 @@ void ScriptRunner::Tick() {
     }
     ++index_;
     stepStarted_ = false;
+    // A recording ends with its last frame, not a frame after it.
+    if (step.kind == ScriptStepKind::FrameEnd && index_ == script_.steps.size()) finished_ = true;
     if (r == Result::NextFrame) return;
   }
   finished_ = true;
@@ -186,6 +211,16 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
     }
     case K::TouchUp: {
       auto it = touches_.find(s.pointer);
+      if (s.hasPoint) {
+        auto p = ToScreen(s, s.a);
+        if (!p) {
+          Fail(s, "world coordinates need a camera");
+          return Result::Fail;
+        }
+        input_.InjectTouch(s.pointer, *p, false);
+        if (it != touches_.end()) touches_.erase(it);
+        return Result::Next;
+      }
       if (it == touches_.end()) {
         Fail(s, "finger " + std::to_string(s.pointer) + " is not down");
         return Result::Fail;
@@ -233,6 +268,22 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
       });
       return Result::NextFrame;
     }
+
+    case K::FrameTime:
+      engine_.SetFixedFrameTime(s.value);
+      return Result::Next;
+    case K::Raw:
+      input_.Apply(s.raw);
+      return Result::Next;
+    case K::Screen:
+      if (screen_) screen_(static_cast<int>(s.a.x), static_cast<int>(s.a.y));
+      return Result::Next;
+    case K::Checkpoint:
+      Compare(s.frame, s.line, s.name);
+      return Result::Next;
+    case K::FrameEnd:
+      framesReplayed_ = s.frame;
+      return Result::NextFrame;
 
     case K::Screenshot: {
       if (!screenshot_) {

@@ -40,6 +40,21 @@ class ScriptRunner {
   using ObjectToScreen = std::function<std::optional<Vec2>(const std::string& path)>;
   static void SetDefaultObjectToScreen(ObjectToScreen convert);
 
+  // A recording's replay: the checkpoint handler compares the state now with a recorded one and
+  // returns what differs ("" when nothing does); the screen handler sets the screen's size.
+  using CheckpointHandler = std::function<std::string(const std::string& recorded)>;
+  void SetCheckpointHandler(CheckpointHandler handler) { checkpoint_ = std::move(handler); }
+  void SetScreenHandler(std::function<void(int width, int height)> handler) { screen_ = std::move(handler); }
+  // The recorded time step of the frame about to run (the next "frame N took" line), if any.
+  std::optional<float> PendingFrameTime() const;
+  // Compares a recording's closing checkpoint (after its last frame), when it has one.
+  void CheckFinal(long long frame, const std::string& recorded);
+  // The first checkpoint that differed: "after frame N (line L): what differs"; "" while none did.
+  const std::string& Divergence() const { return divergence_; }
+  int CheckpointsMatched() const { return checkpointsMatched_; }
+  long long FramesReplayed() const { return framesReplayed_; }
+  const RecordingInfo& Recording() const { return script_.recording; }
+
   bool Finished() const { return finished_; }  // every step done (or failed)
   bool Failed() const { return !failure_.empty(); }
   const std::string& Failure() const { return failure_; }
@@ -72,6 +87,12 @@ class ScriptRunner {
   WorldToScreen worldToScreen_;
   bool finished_ = false;
   std::string failure_;
+  CheckpointHandler checkpoint_;
+  std::function<void(int, int)> screen_;
+  std::string divergence_;
+  int checkpointsMatched_ = 0;
+  long long framesReplayed_ = 0;
+  void Compare(long long frame, int line, const std::string& recorded);
   HookId hook_ = 0;
 };
 

@@ -22,6 +22,16 @@ struct FieldCodec<BezierPoint> {
     });
     out = p;
   }
+  static void Write(const BezierPoint& p, DataWriter& w) {
+    w.BeginObject();
+    w.Key("position");
+    FieldCodec<Vec2>::Write(p.position, w);
+    w.Key("in");
+    FieldCodec<Vec2>::Write(p.handleIn, w);
+    w.Key("out");
+    FieldCodec<Vec2>::Write(p.handleOut, w);
+    w.EndObject();
+  }
 };
 
 void RegisterPathTypes(ComponentRegistry& reg) {

@@ -7,6 +7,7 @@
 // Raw events: the window platform hands every SDL event it polls to the listeners added with
 // AddSdlEventListener (engine/platform/sdl_events.h); the input module subscribes there.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ struct PlatformOptions {
   // Where the window keeps its size and full-screen state between runs (WindowState); empty:
   // nowhere, it opens at width x height.
   std::string windowStateFile;
+  // False while a replay plays: the window's keys, mouse, touches and pads do not reach the game.
+  bool deviceInput = true;
+  // F9 in the window (starting or stopping a recording); the key never reaches the game.
+  std::function<void()> onRecordKey;
   // "gpu", "software" or "" (auto: the GPU unless it is a software GL). The environment
   // variable FENNOW_RENDERER overrides it.
   std::string renderer;
@@ -39,6 +44,10 @@ class Platform {
   // Draws the current frame into a PNG file.
   virtual bool SaveScreenshot(const std::string& path, std::string* error) = 0;
   virtual bool headless() const = 0;
+  // The screen's size in pixels (a replay's recorded one): the window's, or the offscreen one's.
+  virtual void Resize(int width, int height) = 0;
+  // A small mark in a corner of the window while a recording runs; never in screenshots.
+  virtual void ShowRecordingMark(bool on) {}
   // A short description of the drawing path ("software", "opengl", "offscreen software", ...).
   virtual std::string rendererName() const = 0;
 };

@@ -85,9 +85,12 @@ Material Material::Preset(const std::string& name) {
   auto& presets = Presets();
   if (auto it = presets.find(name); it != presets.end()) return it->second;
   const std::string path = Files::AssetPath("materials/" + name + ".json");
-  auto text = Files::ReadText(path, 256 * 1024);
+  auto text = Files::ReadText(path, kLimits.maxBytes);
   Material m(name);
-  if (!text) {
+  if (!text && Files::Exists(path)) {
+    Log::Error("[Material] materials/" + name + ".json: cannot be read or is larger than " +
+               JsonReader::SizeText(kLimits.maxBytes) + "; using the default");
+  } else if (!text) {
     Log::Warning("[Material] unknown material preset '" + name + "'; using the default");
   } else {
     m = FromJson(*text, name);

@@ -18,6 +18,7 @@ class Sprite;
 template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
   static void Read(const DataReader& in, std::shared_ptr<Sprite>& out);
+  static void Write(const std::shared_ptr<Sprite>& sprite, DataWriter& w);
 };
 template <>
 struct FieldCodec<Material> {
@@ -26,6 +27,7 @@ struct FieldCodec<Material> {
 template <>
 struct FieldCodec<Rect> {
   static void Read(const DataReader& in, Rect& out);
+  static void Write(const Rect& r, DataWriter& w);
 };
 
 class ComponentRegistry;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/letterbox.h"
@@ -36,6 +37,14 @@ void FieldCodec<std::shared_ptr<Sprite>>::Read(const DataReader& in, std::shared
   auto sprite = SpriteCache::Load(found);
   if (!sprite) return in.Error("the sprite '" + written + "' cannot be read");
   out = std::move(sprite);
+}
+
+void FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& sprite, DataWriter& w) {
+  if (!sprite) return w.Null();
+  // Written as the scene files write it: a path under the asset folder.
+  const std::string root = Files::AssetRoot() + "/";
+  const std::string& name = sprite->name();
+  w.String(name.rfind(root, 0) == 0 ? name.substr(root.size()) : name);
 }
 
 void FieldCodec<Material>::Read(const DataReader& in, Material& out) {
@@ -95,6 +104,12 @@ void FieldCodec<Rect>::Read(const DataReader& in, Rect& out) {
     v[i] = static_cast<float>(e.GetNumber());
   }
   out = {v[0], v[1], v[2], v[3]};
+}
+
+void FieldCodec<Rect>::Write(const Rect& r, DataWriter& w) {
+  w.BeginArray();
+  for (float v : {r.x, r.y, r.width, r.height}) w.Number(v);
+  w.EndArray();
 }
 
 namespace {

@@ -183,6 +183,11 @@ struct Blueprint::Builder {
         v.TypeError("a layer name or a number from 0 to 31");
       }
     }
+    ReadPlacement(in, node);
+  }
+
+  // "position", "rotation" and "scale" of an object, an include or an override.
+  void ReadPlacement(const DataReader& in, Node& node) {
     if (DataReader v = in.Member("position"); v.IsPresent()) FieldCodec<Vec3>::Read(v, node.position);
     if (DataReader v = in.Member("rotation"); v.IsPresent()) FieldCodec<float>::Read(v, node.rotation);
     if (DataReader v = in.Member("scale"); v.IsPresent()) {
@@ -221,6 +226,13 @@ struct Blueprint::Builder {
               "an object");
     auto node = std::make_unique<Node>();
     ReadCommon(in, *node);
+    ReadComponents(in, *node);
+    ReadChildren(in, *node, depth);
+    return node;
+  }
+
+  // An object's "components", appended to the ones the node already has.
+  void ReadComponents(const DataReader& in, Node& node) {
     DataReader comps = in.Member("components");
     if (comps.IsPresent() && !comps.IsArray()) comps.TypeError("an array of components");
     for (std::size_t i = 0; i < comps.Size() && comps.IsArray(); ++i) {
@@ -249,14 +261,13 @@ struct Blueprint::Builder {
       if (DataReader e = c.Member("enabled"); e.IsPresent()) FieldCodec<bool>::Read(e, enabled);
       comp->SetEnabled(enabled);
       Registry().ReadFields(*info, *comp, c.Member("fields"));
-      node->components.push_back(std::move(comp));
+      node.components.push_back(std::move(comp));
     }
-    ReadChildren(in, *node, depth);
-    return node;
   }
 
   std::unique_ptr<Node> BuildPrefabInclude(const DataReader& in, int depth) {
-    CheckKeys(in, {"prefab", "name", "active", "layer", "tag", "position", "rotation", "scale", "overrides", "children"},
+    CheckKeys(in, {"prefab", "name", "active", "layer", "tag", "position", "rotation", "scale", "overrides",
+                   "components", "children"},
               "a prefab include");
     DataReader nameValue = in.Member("prefab");
     if (!nameValue.IsString()) {
@@ -287,6 +298,7 @@ struct Blueprint::Builder {
     // The include's own values, read in the including file's scope.
     ReadCommon(in, *node);
     ApplyOverrides(in.Member("overrides"), *node, name);
+    ReadComponents(in, *node);
     ReadChildren(in, *node, depth);
     return node;
   }
@@ -318,7 +330,8 @@ struct Blueprint::Builder {
         o.TypeError("an override {\"path\", \"type\", \"fields\"}");
         continue;
       }
-      CheckKeys(o, {"path", "type", "index", "enabled", "active", "fields"}, "an override");
+      CheckKeys(o, {"path", "type", "index", "enabled", "active", "position", "rotation", "scale", "fields"},
+                "an override");
       Node* target = &root;
       if (DataReader p = o.Member("path"); p.IsPresent()) {
         if (!p.IsString()) {
@@ -333,6 +346,7 @@ struct Blueprint::Builder {
         }
       }
       if (DataReader a = o.Member("active"); a.IsPresent()) FieldCodec<bool>::Read(a, target->active);
+      if (o.Has("position") || o.Has("rotation") || o.Has("scale")) ReadPlacement(o, *target);
       DataReader type = o.Member("type");
       if (!type.IsPresent()) {
         if (o.Has("fields") || o.Has("enabled")) type.Error("an override of fields names the component \"type\"");

@@ -68,6 +68,16 @@ struct engine::FieldCodec<fennow::GameManagement::SaveSystem::FlagTable> {
     }
     if (ok) out = std::move(table);
   }
+  static void Write(const fennow::GameManagement::SaveSystem::FlagTable& table, DataWriter& w) {
+    w.BeginArray();
+    for (const auto& [name, value] : table) {
+      w.BeginArray();
+      w.String(name);
+      w.Int(value);
+      w.EndArray();
+    }
+    w.EndArray();
+  }
 };
 
 // A named sound: {"Name": "click", "AudioClip": "audio/click"}.
@@ -92,6 +102,14 @@ struct engine::FieldCodec<fennow::Audio::SoundEffect> {
       }
     });
     if (ok) out = std::move(effect);
+  }
+  static void Write(const fennow::Audio::SoundEffect& effect, DataWriter& w) {
+    w.BeginObject();
+    w.Key("Name");
+    w.String(effect.Name);
+    w.Key("AudioClip");
+    FieldCodec<AudioClipHandle>::Write(effect.AudioClip, w);
+    w.EndObject();
   }
 };
 

@@ -118,8 +118,8 @@ std::optional<DialogueWrapper> DialogueLoader::TryLoadDialogue(TextType type,
   }
   std::optional<std::string> text = engine::Files::ReadText(path, kMaxFileBytes);
   if (!text) {
-    Log::Error("[DialogueLoader] Cannot read dialogue file " + relative +
-               " (missing, unreadable or too large).");
+    Log::Error("[DialogueLoader] Cannot read dialogue file " + relative + " (missing, unreadable or larger than " +
+               engine::JsonReader::SizeText(kMaxFileBytes) + ").");
     return std::nullopt;
   }
   try {

@@ -90,16 +90,18 @@ void NimbSDKCallback::OnDestroy() {
 }
 
 void NimbSDKCallback::recieveMessageFromAndroid(const std::string& data) {
-  if (data.size() > kMaxReplyBytes) return Drop("too long (" + std::to_string(data.size()) + " bytes)");
-  engine::JsonReader in("reply");
+  if (data.size() > kMaxReplyBytes)
+    return Drop("SDK reply: larger than " + engine::JsonReader::SizeText(kMaxReplyBytes) + " (" + std::to_string(data.size()) +
+                " bytes)");
+  engine::JsonReader in("SDK reply");
   const engine::JsonValue j = ObjectOf(in, data);
   if (!j.IsPresent()) return Drop(in.Summary());
   const engine::JsonValue type = j.Member("type");
-  if (!type.IsPresent()) return Drop("no \"type\"");
+  if (!type.IsPresent()) return Drop(type.Describe("missing"));
   std::optional<int> t = IntegerOf(type);
-  if (!t) return Drop("\"type\" is not a whole number");
+  if (!t) return Drop(type.Describe("not a whole number"));
   std::optional<std::string> msg = StringMember(j, "msg");
-  if (!msg) return Drop("no text \"msg\" (type " + std::to_string(*t) + ")");
+  if (!msg) return Drop(j.Member("msg").Describe("not a text (type " + std::to_string(*t) + ")"));
   Dowork(*t, *msg);
 }
 

@@ -1,5 +1,11 @@
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/state_report.h"
+#include "engine/input/script_predicates.h"
+#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/data_reader.h"
 #include "engine/scene/data_writer.h"
@@ -58,6 +64,25 @@ void RegisterTeaBookTypes() {
       .Field("leftButton", &TeaBookControls::leftButton)
       .Field("rightButton", &TeaBookControls::rightButton)
       .Field("CloseButton", &TeaBookControls::CloseButton);
+
+  // --state-out: whether the scene has a tea book and whether it is open.
+  engine::StateReport::Set("teaBook", [](nlohmann::json& j) {
+    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    if (book) j = {{"open", book->BookIsOpen()}};
+    else j = nullptr;
+  });
+  // Scripts: "wait until book is open" / "wait until book is closed".
+  engine::ScriptPredicates::Register(
+      "book is", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (args.size() != 1 || (args[0] != "open" && args[0] != "closed")) {
+          *error = "wants: book is open|closed";
+          return {};
+        }
+        return [open = args[0] == "open"] {
+          TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+          return book && book->BookIsOpen() == open;
+        };
+      });
 }
 
 }  // namespace fennow

@@ -24,6 +24,14 @@ struct engine::FieldCodec<fennow::Interaction::MultiTargetDialogueSentence> {
   static void Remap(fennow::Interaction::MultiTargetDialogueSentence& v, const CloneMap& map) {
     FieldCodec<Ref<fennow::Interaction::DialogueObject>>::Remap(v.Target, map);
   }
+  static void Write(const fennow::Interaction::MultiTargetDialogueSentence& v, DataWriter& w) {
+    w.BeginObject();
+    w.Key("DialogueId");
+    w.String(v.DialogueId);
+    w.Key("Target");
+    FieldCodec<Ref<fennow::Interaction::DialogueObject>>::Write(v.Target, w);
+    w.EndObject();
+  }
 };
 
 // A multi-character conversation: {"Name": "...", "sentences": [steps]}.
@@ -37,6 +45,14 @@ struct engine::FieldCodec<fennow::Interaction::MultiTargetDialogueDictionary> {
   }
   static void Remap(fennow::Interaction::MultiTargetDialogueDictionary& v, const CloneMap& map) {
     for (auto& s : v.sentences) FieldCodec<fennow::Interaction::MultiTargetDialogueSentence>::Remap(s, map);
+  }
+  static void Write(const fennow::Interaction::MultiTargetDialogueDictionary& v, DataWriter& w) {
+    w.BeginObject();
+    w.Key("Name");
+    w.String(v.Name);
+    w.Key("sentences");
+    FieldCodec<std::vector<fennow::Interaction::MultiTargetDialogueSentence>>::Write(v.sentences, w);
+    w.EndObject();
   }
 };
 #include "src/world/player/player_animator.h"

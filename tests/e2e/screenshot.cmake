@@ -1,16 +1,8 @@
 # Runs a drawing scene headless through the real executable and checks it wrote a PNG of the
 # design size.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-execute_process(
-  COMMAND ${FENNOW} --headless --scene RenderSmoke --frames 20 --data-dir ${OUT}/data --screenshot ${OUT}/shot.png
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "fennow exited with ${status}")
-endif()
-if(NOT EXISTS ${OUT}/shot.png)
-  message(FATAL_ERROR "no screenshot was written")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/e2e.cmake)
+e2e_run(shot SCENE RenderSmoke DATA data ARGS --frames 20 --screenshot ${OUT}/shot.png)
+e2e_expect_files(${OUT}/shot.png)
 # PNG signature, then the IHDR chunk: width and height, 4 bytes each, big endian.
 file(READ ${OUT}/shot.png head LIMIT 24 HEX)
 string(SUBSTRING "${head}" 0 16 signature)

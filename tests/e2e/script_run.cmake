@@ -1,21 +1,8 @@
 # Runs input scripts through the real executable, headless, and checks how each run ends.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-
-# The screenshot path depends on the build folder: fill it in.
-file(READ ${SCRIPTS}/smoke_screenshot.txt smoke)
-string(REPLACE "\${OUT}" "${OUT}" smoke "${smoke}")
-file(WRITE ${OUT}/smoke_screenshot.txt "${smoke}")
+include(${CMAKE_CURRENT_LIST_DIR}/e2e.cmake)
 
 function(run name script expected_status)
-  execute_process(
-    COMMAND ${FENNOW} --headless --scene EngineSmoke --data-dir ${OUT}/data-${name} --script ${script}
-            --state-out ${OUT}/${name}.json --log ${OUT}/${name}.log
-    RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
-  if(NOT status EQUAL expected_status)
-    message(FATAL_ERROR "${name}: exit ${status}, expected ${expected_status}\n${out}\n${err}")
-  endif()
-  file(READ ${OUT}/${name}.log log)
+  e2e_run(${name} SCENE EngineSmoke SCRIPT ${script} STATUS ${expected_status})
   set(log "${log}" PARENT_SCOPE)
 endfunction()
 
@@ -27,7 +14,7 @@ function(expect_in log text what)
 endfunction()
 
 # 1. The script ends the run: no --frames needed, exit 0, the screenshot is a PNG.
-run(smoke ${OUT}/smoke_screenshot.txt 0)
+run(smoke ${SCRIPTS}/smoke_screenshot.txt 0)
 expect_in("${log}" "[Script] smoke script done" "smoke")
 if(NOT EXISTS ${OUT}/smoke.png)
   message(FATAL_ERROR "smoke: no screenshot at ${OUT}/smoke.png")

@@ -411,7 +411,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"SceneNotAString", With("LastScene", "42")},
         BadSave{"InvalidUtf8", With("LastScene", "\"Fi\xff\xfe" "ld\"")},
         BadSave{"NulBytes", std::string("{\"LastScene\":\"a\0b\"}", 20)},
-        BadSave{"MegabytesLong", Big(3 * 1024 * 1024)}),
+        BadSave{"MegabytesLong", Big(3 * 1024 * 1024)},
+        BadSave{"DeeplyNested", With("LastPosition", std::string(70000, '[') + std::string(70000, ']'))},
+        BadSave{"DeeplyNestedInsideAList", With("flag_vals", "\"{\\\"list\\\": " + std::string(5000, '[') +
+                                                                 std::string(5000, ']') + "}\"")},
+        BadSave{"NumberBeyondRange", With("LastPosition", "[1e999, 0]")}),
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
 TEST_F(SaveManagerTest, ASecondDamagedFileNeverReplacesTheFirstCopy) {

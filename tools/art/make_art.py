@@ -1,6 +1,6 @@
 """Redraw every shared sprite of the game into assets/sprites/.
 
-    python3 tools/art/make_art.py
+    python3 tools/art/make_art.py [--out DIR]   # DIR/assets/sprites/ instead of the repository's
 
 Standard library only. The output is deterministic, so a rerun without
 changes to these scripts leaves the working tree untouched."""
@@ -20,11 +20,19 @@ import scenes  # noqa: E402
 import otto  # noqa: E402
 import gears  # noqa: E402
 import intro  # noqa: E402
+import mapart  # noqa: E402
 import main_menu  # noqa: E402
 import icon  # noqa: E402
+import market_folk  # noqa: E402
+import market_day  # noqa: E402
 
 
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        svgkit.ROOT = os.path.abspath(sys.argv[2])
+    elif len(sys.argv) != 1:
+        print("usage: make_art.py [--out DIR]")
+        return 2
     fennow.build()
     fennow.dust()
     ui.build()
@@ -34,8 +42,11 @@ def main():
     otto.build()
     gears.build()
     intro.build()
+    mapart.build()
     main_menu.build()
     icon.build()
+    market_folk.build()
+    market_day.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

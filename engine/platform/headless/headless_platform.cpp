@@ -30,6 +30,12 @@ bool HeadlessPlatform::SaveScreenshot(const std::string& path, std::string* erro
   return SavePngAtomic(s, path, error);
 }
 
+void HeadlessPlatform::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Graphics::SetScreenSize(width_, height_);
+}
+
 void HeadlessPlatform::Close() {
   if (Engine* e = Engine::TryGet(); e && renderHook_) e->RemoveHook(renderHook_);
   renderHook_ = 0;

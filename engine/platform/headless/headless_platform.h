@@ -17,6 +17,7 @@ class HeadlessPlatform : public Platform {
   void Close() override;
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   bool headless() const override { return true; }
+  void Resize(int width, int height) override;
   std::string rendererName() const override { return "offscreen software"; }
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +70,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   }
   IMG_Init(IMG_INIT_PNG);
   windowStateFile_ = options.windowStateFile;
+  deviceInput_ = options.deviceInput;
+  onRecordKey_ = options.onRecordKey;
   WindowState state;
   state.width = options.width;
   state.height = options.height;
@@ -148,7 +151,7 @@ void SdlPlatform::Poll() {
   while (SDL_PollEvent(&e)) {
     TrackWindow(e);
     if (HandleWindowKeys(e)) continue;
-    InputSystem::Get().HandleEvent(e);
+    if (deviceInput_ || e.type == SDL_WINDOWEVENT) InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -166,10 +169,14 @@ bool SdlPlatform::HandleWindowKeys(const SDL_Event& e) {
   if (e.type != SDL_KEYDOWN) return false;
   const SDL_Keycode key = e.key.keysym.sym;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-  if (key != SDLK_F11 && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
+  const bool record = key == SDLK_F9 && onRecordKey_;
+  if (key != SDLK_F11 && !record && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
   if (!e.key.repeat) {
     swallowedKeys_.push_back(key);
-    SetFullscreen(!fullscreen());
+    if (record)
+      onRecordKey_();
+    else
+      SetFullscreen(!fullscreen());
   }
   return true;
 }
@@ -204,6 +211,48 @@ void SdlPlatform::SetFullscreen(bool on) {
   forceRedraw_ = true;
   Log::Info(std::string("[Platform] full screen ") + (on ? "on" : "off"));
   SaveWindowState();
+}
+
+void SdlPlatform::Resize(int width, int height) {
+  if (!window_) return;
+  if (fullscreen()) SetFullscreen(false);
+  SDL_SetWindowSize(window_, width, height);
+  Graphics::SetScreenSize(width, height);
+  if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({width, height});
+  forceRedraw_ = true;
+}
+
+void SdlPlatform::ShowRecordingMark(bool on) {
+  recordingMark_ = on;
+  forceRedraw_ = true;
+}
+
+SDL_Rect SdlPlatform::RecordingMarkRect() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w - 40, 12, 28, 28};
+}
+
+void SdlPlatform::DrawRecordingMark() {
+  // A brick-red dot with an ink rim in the top right corner.
+  const SDL_Rect box = RecordingMarkRect();
+  const float cx = static_cast<float>(box.x) + 14, cy = static_cast<float>(box.y) + 14;
+  auto disc = [&](float radius, SDL_Color colour) {
+    constexpr int kSides = 24;
+    SDL_Vertex v[kSides + 1];
+    int indices[kSides * 3];
+    v[0] = {{cx, cy}, colour, {0, 0}};
+    for (int k = 0; k < kSides; ++k) {
+      const float a = static_cast<float>(k) * 6.2831853f / kSides;
+      v[k + 1] = {{cx + radius * std::cos(a), cy + radius * std::sin(a)}, colour, {0, 0}};
+      indices[k * 3] = 0;
+      indices[k * 3 + 1] = k + 1;
+      indices[k * 3 + 2] = (k + 1) % kSides + 1;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v, kSides + 1, indices, kSides * 3);
+  };
+  disc(12, {0x4a, 0x30, 0x26, 255});
+  disc(9, {0xc4, 0x55, 0x3b, 255});
 }
 
 WindowState SdlPlatform::windowState() const {
@@ -250,6 +299,7 @@ void SdlPlatform::Render() {
     // The software renderer draws straight into the window's surface, which keeps its picture
     // between frames: draw and show only what changed.
     const std::vector<Rect>* changed = Graphics::RenderChanged(whole);
+    if (recordingMark_) DrawRecordingMark();
     Pace();
     if (changed) {
       SDL_RenderFlush(renderer_);
@@ -257,12 +307,14 @@ void SdlPlatform::Render() {
       for (const Rect& r : *changed)
         rects_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                           static_cast<int>(r.height)});
+      if (recordingMark_) rects_.push_back(RecordingMarkRect());
       if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
       ++partialFrames_;
       return;
     }
   } else {
     Graphics::RenderFrame();
+    if (recordingMark_) DrawRecordingMark();
     Pace();
   }
   SDL_RenderPresent(renderer_);

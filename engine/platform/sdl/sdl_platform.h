@@ -13,8 +13,11 @@
 // F11 and Alt+Enter switch between the window and the full screen (the desktop's resolution);
 // those keys never reach the game. With PlatformOptions::windowStateFile the window opens at
 // the size, maximised and full-screen state it had when it last closed (window_state.h).
+// F9 calls PlatformOptions::onRecordKey; while a recording runs a small red mark shows in the
+// top right corner (drawn over the frame, never into screenshots).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,8 @@ class SdlPlatform : public Platform {
   void Close() override;
   bool SaveScreenshot(const std::string& path, std::string* error) override;
   bool headless() const override { return false; }
+  void Resize(int width, int height) override;
+  void ShowRecordingMark(bool on) override;
   std::string rendererName() const override { return rendererName_; }
 
   // True when the GL strings name a software rasteriser.
@@ -54,6 +59,8 @@ class SdlPlatform : public Platform {
   bool HandleWindowKeys(const SDL_Event& e);
   void TrackWindow(const SDL_Event& e);
   void SaveWindowState() const;
+  void DrawRecordingMark();
+  SDL_Rect RecordingMarkRect() const;
   void Render();
   void Pace();
   void ReportFrames();
@@ -77,6 +84,9 @@ class SdlPlatform : public Platform {
   std::string windowStateFile_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size as a plain window
   std::vector<int> swallowedKeys_;              // keys down for a window shortcut, until they come up
+  bool deviceInput_ = true;
+  std::function<void()> onRecordKey_;
+  bool recordingMark_ = false;
 };
 
 }  // namespace engine

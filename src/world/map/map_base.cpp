@@ -63,6 +63,8 @@ void MapBase::Start() {
 
   PopulateVisitableLocations();
   selectedLocationIndex = CurrentLocationIndex();
+  if (auto* save = Save())
+    flagListener_ = save->OnFlagChange.Subscribe([this](const std::string& flag) { OnFlagChange(flag); });
   if (engine::GameObject* m = marker.Get())
     if (MapLocation* here = SelectedLocation()) m->transform()->SetPosition(here->MarkerPosition());
 
@@ -81,10 +83,28 @@ void MapBase::Start() {
   ApplyMapOpacity();
 }
 
+void MapBase::OnDestroy() {
+  if (flagListener_)
+    if (auto* save = Save()) save->OnFlagChange.Unsubscribe(flagListener_);
+  flagListener_ = 0;
+}
+
+void MapBase::OnFlagChange(const std::string& flag) {
+  bool isLocation = false;
+  for (MapLocation* location : allLocations) isLocation = isLocation || location->AreaName() == flag;
+  if (!isLocation) return;
+  PopulateVisitableLocations();
+  ApplyMapOpacity();
+}
+
+// Called again when a location flag changes: the list is rebuilt and the selection stays on the
+// same place.
 void MapBase::PopulateVisitableLocations() {
   engine::GameObject* parent = locationsObject.Get();
   auto* save = Save();
   if (!parent || !save) return;
+  MapLocation* selected = SelectedLocation();
+  visitableLocations.clear();
   for (engine::Transform* child : parent->transform()->children()) {
     if (!child->gameObject()->activeInHierarchy()) continue;
     MapLocation* location = child->gameObject()->GetComponent<MapLocation>();
@@ -95,6 +115,7 @@ void MapBase::PopulateVisitableLocations() {
     visitableLocations.push_back(location);
     location->SetValues(unselectedOpacity, selectedTweenTime, this, value == 2);
   }
+  if (selected && IndexOf(selected) >= 0) selectedLocationIndex = IndexOf(selected);
 }
 
 int MapBase::IndexOf(const MapLocation* location) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
 #include "engine/tween/ease.h"
@@ -49,8 +50,12 @@ class MapBase : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
+  // A location flag set while the scene runs (a conversation opening a place with the map up)
+  // makes that place selectable at once.
+  void OnFlagChange(const std::string& flag);
   int IndexOf(const MapLocation* location) const;
   int CurrentLocationIndex() const;
   void ApplyMapOpacity();
@@ -66,6 +71,7 @@ class MapBase : public engine::Component {
   bool switchedToMouse = false;
   float initialX = 0;
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
+  engine::ListenerId flagListener_ = 0;
 };
 
 }  // namespace fennow::Map

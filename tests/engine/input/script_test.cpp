@@ -55,7 +55,7 @@ TEST(ScriptParse, BadLinesNameTheLineAndSayWhy) {
       {"tap at", "wants 'at OBJECT' (an object path)"},
       {"click world ten 10", "'ten' is not a number"},
       {"pointer jump 1 2", "wants 'pointer move X Y'"},
-      {"touch down 0 1 2", "a finger number is 1 to 10"},
+      {"touch down 0 1 2", "a finger number is 1 to 20"},
       {"touch sideways 1 1 2", "wants 'touch down|move|up ID ...'"},
       {"drag 1 2 3", "wants X Y coordinates"},
       {"drag 1 2 3 4 over", "wants a duration"},

@@ -118,8 +118,9 @@ TEST_F(SceneTest, PrefabIncludesTakeOverridesAndKeepTheirReferencesInside) {
     {"prefab": "Lamp", "name": "LampA", "position": [3, 0], "scale": 2,
      "overrides": [{"path": "Bulb", "type": "Traced", "fields": {"speed": 5, "target": "Other", "shade": "Dark"}},
                    {"type": "Traced", "enabled": false}],
+     "components": [{"type": "Traced", "fields": {"label": "added", "target": "Other"}}],
      "children": [{"name": "Extra"}]},
-    {"prefab": "Lamp", "name": "LampB", "active": false},
+    {"prefab": "Lamp", "name": "LampB", "active": false, "overrides": [{"path": "Bulb", "position": [0, 4]}]},
     {"name": "Other"}]})");
   Load("Street");
   GameObject* lampA = world().FindByPath("LampA");
@@ -141,6 +142,15 @@ TEST_F(SceneTest, PrefabIncludesTakeOverridesAndKeepTheirReferencesInside) {
   EXPECT_EQ(Comp("LampB")->buddy.Get(), bulbB);
   EXPECT_FALSE(Comp("LampA")->enabled());
   EXPECT_FALSE(world().FindByPath("LampB")->activeSelf());
+
+  // An include's own components come after the prefab's, their paths read in the scene; an
+  // override may move an object inside the copy.
+  auto traced = lampA->GetComponents<Traced>();
+  ASSERT_EQ(traced.size(), 2u);
+  EXPECT_EQ(traced[1]->label, "added");
+  EXPECT_EQ(traced[1]->target.Get(), world().FindByPath("Other"));
+  EXPECT_EQ(world().FindByPath("LampB/Bulb")->transform()->localPosition(), Vec3(0, 4, 0));
+  EXPECT_EQ(world().FindByPath("LampA/Bulb")->transform()->localPosition(), Vec3(0, 1, 0));
 }
 
 TEST_F(SceneTest, InstantiateClonesRegisteredFieldsAndRemapsInsideReferences) {

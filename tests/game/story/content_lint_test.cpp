@@ -1,11 +1,13 @@
 // The story data agrees with itself: every dialogue and description id, flag, scene, sound and
 // dialogue object the scenes and conversations name exists; every conversation starts with a
-// text sentence; every location flag has a place on the map. (That every scene and prefab loads,
-// sprites and clips included, is checked by the scene lint.)
+// text sentence; every location flag has a place on the map. Scenes are read as the engine
+// builds them, so a value set in a prefab, a variant or an override counts where it lands.
+// (That every scene and prefab loads, sprites and clips included, is checked by the scene lint.)
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,7 +16,13 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/object/world.h"
+#include "engine/scene/scene_dump.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_manager.h"
+#include "src/game.h"
+#include "tests/game/game_fixture.h"
 
 namespace gametest {
 namespace {
@@ -46,33 +54,30 @@ Conversations LoadConversations(const fs::path& path) {
   return out;
 }
 
-// Every object of a scene or prefab file, prefab includes opened (their children and overrides
-// in the including file are visited too).
+// Every object of a built tree, depth first, with its path.
 void VisitObjects(const json& object, const std::function<void(const json&, const std::string&)>& visit,
                   const std::string& path = "") {
-  if (object.contains("prefab")) {
-    json root = ReadJson(Assets() / "prefabs" / (object["prefab"].get<std::string>() + ".json"));
-    if (root.is_object()) {
-      if (object.contains("name")) root["name"] = object["name"];
-      if (object.contains("overrides"))
-        for (const json& o : object["overrides"])
-          if ((!o.contains("path") || o["path"] == ".") && o.contains("type") && o.contains("fields") && root.contains("components"))
-            for (json& c : root["components"])
-              if (c["type"] == o["type"]) {
-                c["fields"].update(o["fields"]);
-                break;
-              }
-      if (object.contains("children"))
-        for (const json& c : object["children"]) root["children"].push_back(c);
-      VisitObjects(root, visit, path);
-    }
-    return;
-  }
   const std::string name = object.value("name", "GameObject");
   const std::string me = path.empty() ? name : path + "/" + name;
   visit(object, me);
   if (object.contains("children"))
     for (const json& c : object["children"]) VisitObjects(c, visit, me);
+}
+
+// Objects as the engine builds them (prefabs opened, overrides applied, every field with its
+// value), written back in the scene format and taken down again.
+json Built(const std::vector<engine::GameObject*>& roots) {
+  json out = json::array();
+  for (engine::GameObject* r : roots) out.push_back(json::parse(engine::DumpObject(*r)));
+  for (engine::GameObject* r : roots) engine::World::Get().DestroyImmediate(r);
+  return out;
+}
+
+json BuildPrefab(const std::string& name) {
+  std::vector<std::string> errors;
+  auto bp = engine::Blueprint::PreparePrefab(name, errors);
+  EXPECT_NE(bp, nullptr) << name;
+  return bp ? Built(bp->Commit(nullptr)) : json::array();
 }
 
 struct Scene {
@@ -85,9 +90,12 @@ std::vector<Scene> LoadScenes() {
   for (const auto& e : fs::directory_iterator(Assets() / "scenes")) {
     if (e.path().extension() != ".json") continue;
     Scene s{e.path().stem().string(), {}};
-    json j = ReadJson(e.path());
-    if (!j.contains("objects")) continue;
-    for (const json& o : j["objects"])
+    std::string error;
+    auto file = engine::SceneFile::Read(e.path().string(), "assets/scenes/" + s.name + ".json", &error);
+    std::vector<std::string> errors;
+    auto bp = file ? engine::Blueprint::PrepareScene(*file, errors) : nullptr;
+    if (!bp) continue;  // the scene lint names what is wrong with it
+    for (const json& o : Built(bp->Commit(nullptr)))
       VisitObjects(o, [&](const json& obj, const std::string& p) { s.objects.emplace_back(p, obj); });
     scenes.push_back(std::move(s));
   }
@@ -107,11 +115,12 @@ std::string Field(const json* component, const std::string& field) {
   return v.is_string() ? v.get<std::string>() : std::string();
 }
 
-class ContentLintTest : public ::testing::Test {
+class ContentLintTest : public GameTest {
  protected:
+  ContentLintTest() { fennow::RegisterGameTypes(); }
   void SetUp() override {
     scenes = LoadScenes();
-    json gm = ReadJson(Assets() / "prefabs" / "GameManager.json");
+    json gm = BuildPrefab("GameManager")[0];
     if (const json* save = Component(gm, "SaveManager")) {
       for (const json& f : (*save)["fields"]["flags"]) flags.insert(f[0].get<std::string>());
       for (const json& f : (*save)["fields"]["locations"]) locations.insert(f[0].get<std::string>());
@@ -165,12 +174,61 @@ class ContentLintTest : public ::testing::Test {
     }
   }
 
+  // The conversations an object with a DialogueObject may start: its DialogueID and every id
+  // field of its components (a string field named ...Id or ...ID, or a list named ...Ids): the
+  // cycler's lines, the ids events switch to.
+  static std::vector<std::string> ConversationIds(const json& obj) {
+    std::vector<std::string> ids;
+    auto isId = [](const std::string& f, const char* end) {
+      const std::size_t n = std::strlen(end);
+      return f.size() > n && f.compare(f.size() - n, n, end) == 0;
+    };
+    for (const json& c : obj["components"]) {
+      if (!c.contains("fields") || c.value("type", "") == "LocalizableText") continue;
+      for (const auto& [field, value] : c["fields"].items()) {
+        if (value.is_string() && (isId(field, "Id") || isId(field, "ID")) && !value.get<std::string>().empty())
+          ids.push_back(value.get<std::string>());
+        if (value.is_array() && isId(field, "Ids"))
+          for (const json& id : value)
+            if (id.is_string()) ids.push_back(id.get<std::string>());
+      }
+    }
+    return ids;
+  }
+
+  // A group talk: its id names one of its conversations, and every step's line is in the file of
+  // the character who says it.
+  void CheckGroupTalk(const Scene& s, const json& talk) {
+    std::set<std::string> names;
+    for (const json& d : talk["fields"]["dialogues"]) names.insert(d.value("Name", ""));
+    EXPECT_TRUE(names.count(Field(&talk, "dialogueId"))) << "the group talk has no conversation " << Field(&talk, "dialogueId");
+    for (const json& d : talk["fields"]["dialogues"])
+      for (const json& step : d["sentences"]) {
+        const json& target = step["Target"];
+        const std::string at = target.is_object() ? target.value("path", "") : target.is_string() ? target.get<std::string>() : "";
+        std::string file;
+        for (const auto& [path, obj] : s.objects)
+          if (const json* o = Component(obj, "DialogueObject"); o && path == at) file = Field(o, "fileName");
+        EXPECT_FALSE(file.empty()) << "a group-talk step names no character: " << at;
+        if (!file.empty()) {
+          EXPECT_TRUE(Dialogue(file).count(step.value("DialogueId", "")))
+              << "no conversation " << step.value("DialogueId", "") << " in " << file;
+        }
+      }
+  }
+
+  // Descriptions a minigame's code narrates, by the manager that does.
+  inline static const std::map<std::string, std::vector<std::string>> kNarratedIds = {
+      {"GearsMinigameManager", {"puzzle_explanation"}},
+  };
+
   std::vector<Scene> scenes;
   std::set<std::string> flags, locations;
 };
 
 TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
   ASSERT_FALSE(flags.empty());
+  const Conversations npcNames = Interactions("NPC");
   for (const Scene& s : scenes) {
     SCOPED_TRACE(s.name);
     const std::set<std::string> objects = DialogueObjects(s);
@@ -188,22 +246,32 @@ TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
         EXPECT_TRUE(descriptions.count(Field(d, "id"))) << "no description " << Field(d, "id") << " in " << descFile;
       }
       if (const json* d = Component(obj, "DialogueObject")) {
+        // A speaker whose name shows is named as their key in the NPC file.
+        if ((*d)["fields"].value("showName", false)) {
+          const std::string key = obj.value("name", "");
+          EXPECT_TRUE(npcNames.count(key)) << "no display name for the speaker " << key << " in Interactions/NPC";
+        }
         const std::string file = Field(d, "fileName");
         const Conversations talk = Dialogue(file);
         EXPECT_FALSE(talk.empty()) << "no dialogue file " << file;
         std::set<std::string> sounds;
         if (const json* a = Component(obj, "AudioSourceHandler"); a && (*a)["fields"].contains("soundEffects"))
           for (const json& e : (*a)["fields"]["soundEffects"]) sounds.insert(e.value("Name", ""));
-        std::vector<std::string> ids = {Field(d, "DialogueID")};
-        if (const json* c = Component(obj, "DialogueCycler"); c && (*c)["fields"].contains("dialogueIds"))
-          for (const json& id : (*c)["fields"]["dialogueIds"]) ids.push_back(id.get<std::string>());
-        for (const char* type : {"OttoWestForestEvent", "ChangeIdOnFlag"})
-          if (const json* e = Component(obj, type)) ids.push_back(Field(e, type == std::string("ChangeIdOnFlag") ? "newId" : "targetId"));
-        for (const std::string& id : ids) {
+        for (const std::string& id : ConversationIds(obj)) {
           auto it = talk.find(id);
           EXPECT_NE(it, talk.end()) << "no conversation " << id << " in " << file;
           if (it != talk.end()) CheckConversation(file, id, it->second, false, objects, sounds);
         }
+      }
+      if (const json* m = Component(obj, "MultiTargetDialogue")) CheckGroupTalk(s, *m);
+      if (const json* t = Component(obj, "LocalizableText"); t && !Field(t, "file").empty()) {
+        const Conversations texts = Interactions(Field(t, "file"));
+        EXPECT_TRUE(texts.count(Field(t, "id"))) << "no text " << Field(t, "id") << " in Interactions/" << Field(t, "file");
+      }
+      for (const auto& [type, ids] : kNarratedIds) {
+        if (!Component(obj, type)) continue;
+        for (const std::string& id : ids)
+          EXPECT_TRUE(descriptions.count(id)) << type << " narrates " << id << ", which " << descFile << " lacks";
       }
     }
   }
@@ -241,7 +309,7 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
 
 TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {
   std::set<std::string> onMap;
-  json map = ReadJson(Assets() / "prefabs" / "Map.json");
+  json map = BuildPrefab("Map")[0];
   VisitObjects(map, [&](const json& obj, const std::string&) {
     if (const json* l = Component(obj, "MapLocation")) {
       onMap.insert(Field(l, "areaName"));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/instantiate.h"
 #include "src/core/local_manager.h"
 #include "src/world/map/map_base.h"
@@ -59,12 +61,33 @@ TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) 
   EXPECT_EQ(Selected(map), "WestForest");
   EXPECT_TRUE(map->VisitableLocations()[0]->HasVisited());
   EXPECT_FALSE(map->VisitableLocations()[1]->HasVisited());
-  // Repopulating appends to the list (entries already there stay, so indices in use stay valid).
+  // A location flag set while the scene runs rebuilds the list at once, in board order, with
+  // the selection still on the same place; asking again changes nothing.
   save->SetFlag("Marketplace", 1);
+  ASSERT_EQ(map->VisitableLocations().size(), 4u);
+  EXPECT_EQ(map->VisitableLocations()[3]->AreaName(), "Marketplace");
   map->PopulateVisitableLocations();
-  ASSERT_EQ(map->VisitableLocations().size(), 7u);
-  EXPECT_EQ(map->VisitableLocations()[6]->AreaName(), "Marketplace");
-  EXPECT_EQ(map->SelectedLocationIndex(), 1);
+  EXPECT_EQ(map->VisitableLocations().size(), 4u);
+  EXPECT_EQ(Selected(map), "WestForest");
+}
+
+TEST_F(MapTest, APlaceOpenedWhileTheMapIsUpCanBeChosenAtOnce) {
+  MapBase* map = MakeMap("WestForest");
+  Open(map);
+  Press("Move Horizontal", 1);
+  ASSERT_EQ(Selected(map), "Field");
+  Press("Move Horizontal", 1);
+  EXPECT_EQ(Selected(map), "Field") << "the Marketplace is still closed";
+  for (const std::string place : {"Marketplace", "Villa"}) {
+    save->SetFlag(place, 1);
+    const auto& all = map->AllLocations();
+    auto it = std::find_if(all.begin(), all.end(), [&](MapLocation* l) { return l->AreaName() == place; });
+    ASSERT_NE(it, all.end());
+    EXPECT_TRUE(map->IsVisitable(*it)) << place;
+  }
+  EXPECT_EQ(Selected(map), "Field");
+  Press("Move Horizontal", 1);
+  EXPECT_EQ(Selected(map), "Marketplace");
 }
 
 TEST_F(MapTest, NeighbourNavigationStopsAtLockedLocations) {

@@ -1,0 +1,97 @@
+#include "app/session_recording.h"
+
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/state_report.h"
+#include "engine/input/script.h"
+#include "src/core/global_flags.h"
+
+namespace fennow {
+namespace {
+
+using engine::Files;
+using GameManagement::GlobalFlags;
+
+const char* const kSessionFiles[] = {GlobalFlags::PREF_FILE_NAME, GlobalFlags::SAVE_FILE_NAME};
+
+nlohmann::json Checkpoint() {
+  nlohmann::json all = nlohmann::json::parse(engine::StateReport::Build(), nullptr, false);
+  nlohmann::json out = {{"scene", nullptr}, {"flags", nullptr}, {"locations", nullptr}, {"hero", nullptr}};
+  if (!all.is_object()) return out;
+  for (const char* key : {"scene", "flags", "locations"})
+    if (all.contains(key)) out[key] = all[key];
+  if (all.contains("hero") && all["hero"].is_object() && all["hero"].contains("position"))
+    out["hero"] = all["hero"]["position"];
+  return out;
+}
+
+std::string Show(const nlohmann::json& j) { return j.is_null() ? "none" : j.is_string() ? j.get<std::string>() : j.dump(); }
+
+// Each name whose value differs between two tables of flags.
+void CompareTable(const char* what, const nlohmann::json& now, const nlohmann::json& then,
+                  std::vector<std::string>& out) {
+  if (!now.is_object() || !then.is_object()) {
+    if (now != then) out.push_back(std::string(what) + " are " + Show(now) + ", the recording had " + Show(then));
+    return;
+  }
+  auto value = [](const nlohmann::json& table, const std::string& key) {
+    return table.contains(key) ? table[key] : nlohmann::json();
+  };
+  for (const auto& [key, v] : then.items())
+    if (value(now, key) != v) out.push_back(std::string(what) + " " + key + " is " + Show(value(now, key)) + ", the recording had " + Show(v));
+  for (const auto& [key, v] : now.items())
+    if (!then.contains(key)) out.push_back(std::string(what) + " " + key + " is " + Show(v) + ", the recording had none");
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ReadSessionData() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const char* name : kSessionFiles)
+    if (auto text = Files::ReadText(Files::Join(Files::DataDir(), name))) out.emplace_back(name, *text);
+  return out;
+}
+
+bool WriteSessionData(const engine::RecordingInfo& recording, std::string* error) {
+  for (const char* name : kSessionFiles) Files::Remove(Files::Join(Files::DataDir(), name));
+  for (const auto& [name, contents] : recording.data)
+    if (!Files::WriteAtomic(Files::Join(Files::DataDir(), name), contents, false, error)) return false;
+  return true;
+}
+
+std::string CheckpointState() { return Checkpoint().dump(); }
+
+std::string CompareCheckpoint(const std::string& recorded) {
+  const nlohmann::json now = Checkpoint();
+  const nlohmann::json then = nlohmann::json::parse(recorded, nullptr, false);
+  if (!then.is_object()) return "the recorded checkpoint is not a JSON object";
+  std::vector<std::string> differences;
+  if (now["scene"] != then.value("scene", nlohmann::json()))
+    differences.push_back("the scene is " + Show(now["scene"]) + ", the recording had " + Show(then.value("scene", nlohmann::json())));
+  CompareTable("flag", now["flags"], then.value("flags", nlohmann::json()), differences);
+  CompareTable("location", now["locations"], then.value("locations", nlohmann::json()), differences);
+  if (now["hero"] != then.value("hero", nlohmann::json()))
+    differences.push_back("the hero is at " + Show(now["hero"]) + ", the recording had " + Show(then.value("hero", nlohmann::json())));
+  std::string out;
+  for (std::size_t k = 0; k < differences.size() && k < 4; ++k) out += (k ? "; " : "") + differences[k];
+  if (differences.size() > 4) out += "; and " + std::to_string(differences.size() - 4) + " more";
+  return out;
+}
+
+std::string NewRecordingPath() {
+  const std::string folder = Files::Join(Files::DataDir(), "recordings");
+  Files::CreateDirectories(folder);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string path = Files::Join(folder, std::string("session-") + stamp + ".txt");
+  for (int n = 2; Files::Exists(path); ++n) path = Files::Join(folder, std::string("session-") + stamp + "-" + std::to_string(n) + ".txt");
+  return path;
+}
+
+}  // namespace fennow

@@ -1,0 +1,29 @@
+#pragma once
+// What a recording of the game carries besides input, and how a replay checks itself against it:
+// the data files a session starts from, and the checkpoints (scene, flags, hero) it compares.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+struct RecordingInfo;
+}
+
+namespace fennow {
+
+// The preferences and the save as they are in the data folder now (the files that exist).
+std::vector<std::pair<std::string, std::string>> ReadSessionData();
+// Lays a recording's data files into the data folder, replacing what is there.
+bool WriteSessionData(const engine::RecordingInfo& recording, std::string* error);
+
+// The state a checkpoint keeps, as one line of JSON: the active scene, the story and location
+// flags, and the hero's position (null where there is none).
+std::string CheckpointState();
+// "" when the state now is the recorded one; otherwise what differs, in words.
+std::string CompareCheckpoint(const std::string& recorded);
+
+// Where an F9 recording goes: <data folder>/recordings/session-<date>-<time>.txt.
+std::string NewRecordingPath();
+
+}  // namespace fennow

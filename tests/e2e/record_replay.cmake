@@ -1,0 +1,101 @@
+# Record and replay: a session played the way a window plays it (frame times that change, touch,
+# mouse and keys mixed, from a new game to the forest) is recorded with the headless platform,
+# then replayed headless: every checkpoint matches and the last screen is the same, byte for byte.
+# A recording cut short mid-write replays up to its last whole frame; a changed scene makes the
+# replay say where it left the recording.
+# -DFENNOW=<game> -DOUT=<folder> -DSCRIPT=<route script> -DASSETS=<the game's data>
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+function(fennow name)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ENV_OVERRIDE} ${FENNOW} --headless ${ARGN}
+                          --state-out ${OUT}/${name}.json --log ${OUT}/${name}.log
+                  WORKING_DIRECTORY ${OUT} RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  set(${name}_status ${status} PARENT_SCOPE)
+  file(READ ${OUT}/${name}.log log)
+  set(${name}_log "${log}" PARENT_SCOPE)
+  if(EXISTS ${OUT}/${name}.json)
+    file(READ ${OUT}/${name}.json state)
+    set(${name} "${state}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(expect_same a b key)
+  string(JSON va GET "${${a}}" ${key})
+  string(JSON vb GET "${${b}}" ${key})
+  if(NOT va STREQUAL vb)
+    message(FATAL_ERROR "${key}: ${a} has ${va}, ${b} has ${vb}")
+  endif()
+endfunction()
+
+# 1. The session, recorded.
+fennow(played --scene Intro --script ${SCRIPT} --record session.txt --screenshot played.png)
+if(NOT played_status EQUAL 0)
+  message(FATAL_ERROR "the played session failed (${played_status}):\n${played_log}")
+endif()
+string(JSON hasBook GET "${played}" flags hasBook)
+string(JSON scene GET "${played}" scene)
+if(NOT hasBook EQUAL 1 OR NOT scene STREQUAL "WestForest")
+  message(FATAL_ERROR "the route did not get the book and reach the forest: ${scene}, hasBook ${hasBook}")
+endif()
+file(READ ${OUT}/session.txt recording)
+foreach(kind "touch down" "mouse down left" "key down" "checkpoint " "frame [0-9]+ took 0.1\n" "\nend\n$")
+  if(NOT recording MATCHES "${kind}")
+    message(FATAL_ERROR "the recording has no '${kind}' line")
+  endif()
+endforeach()
+
+# 2. Replayed: the same frames, scene, flags, hero and last screen; every checkpoint matched.
+fennow(replayed --replay session.txt --screenshot replayed.png)
+if(NOT replayed_status EQUAL 0)
+  message(FATAL_ERROR "the replay failed (${replayed_status}):\n${replayed_log}")
+endif()
+foreach(key frame scene flags locations hero)
+  expect_same(played replayed ${key})
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/played.png ${OUT}/replayed.png RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "the replay's last screen differs from the session's")
+endif()
+if(NOT replayed_log MATCHES "checkpoints matched" OR replayed_log MATCHES " 0 checkpoints matched")
+  message(FATAL_ERROR "the replay matched no checkpoints:\n${replayed_log}")
+endif()
+
+# 3. Cut short in the middle of a line, two thirds of the way in: it replays its whole frames.
+string(LENGTH "${recording}" length)
+math(EXPR cut_at "${length} * 2 / 3")
+string(SUBSTRING "${recording}" 0 ${cut_at} cut_text)
+string(REGEX MATCHALL "frame [0-9]+ took" frames "${cut_text}")
+list(GET frames -1 last)
+string(REGEX REPLACE "frame ([0-9]+) took" "\\1" last "${last}")
+file(WRITE ${OUT}/cut.txt "${cut_text}")
+fennow(cut --replay cut.txt)
+if(NOT cut_status EQUAL 0)
+  message(FATAL_ERROR "the cut recording did not replay (${cut_status}):\n${cut_log}")
+endif()
+string(JSON cut_frame GET "${cut}" frame)
+if(NOT cut_frame EQUAL last OR NOT cut_log MATCHES "was cut short")
+  message(FATAL_ERROR "the cut recording replayed to frame ${cut_frame}, not its last whole frame ${last}:\n${cut_log}")
+endif()
+
+# 4. A changed scene: the parcel's table stands elsewhere, so the replayed hand reaches for
+#    nothing; the replay plays on and says where it left the recording.
+file(COPY ${ASSETS}/ DESTINATION ${OUT}/assets)
+file(READ ${OUT}/assets/scenes/FennowHouse.json house)
+string(JSON count LENGTH "${house}" objects)
+math(EXPR last_object "${count} - 1")
+foreach(i RANGE ${last_object})
+  string(JSON name ERROR_VARIABLE unnamed GET "${house}" objects ${i} name)
+  if(name STREQUAL "Table")
+    string(JSON house SET "${house}" objects ${i} position "[-600, -212]")
+  endif()
+endforeach()
+file(WRITE ${OUT}/assets/scenes/FennowHouse.json "${house}")
+set(ENV_OVERRIDE "FENNOW_ASSETS=${OUT}/assets")
+fennow(changed --replay session.txt)
+if(NOT changed_status EQUAL 6)
+  message(FATAL_ERROR "the replay on a changed scene ended with ${changed_status}, not 6:\n${changed_log}")
+endif()
+if(NOT changed_log MATCHES "left the recording after frame [0-9]+ \\(session.txt:[0-9]+\\): [^\n]*(hasBook|hero)")
+  message(FATAL_ERROR "the replay on a changed scene does not say where it diverged:\n${changed_log}")
+endif()
