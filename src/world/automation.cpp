@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -126,6 +127,28 @@ bool HeroUnderControls() {
   return false;
 }
 
+// Which way a scripted walk pushes the stick towards its goal, as a thumb does: each axis full
+// or nothing, an axis counting once it is a third of the way (`eightWays`) or in proportion; once
+// the hero has stood still for a few frames with the stick pushed (held up against furniture),
+// every axis with any way left counts in full, so that he slides round what holds him.
+struct Heading {
+  engine::Vec2 last;
+  int stuck = 0;
+  engine::Vec2 operator()(engine::Vec2 at, engine::Vec2 goal, bool eightWays) {
+    stuck = (at - last).Length() < 0.5f ? stuck + 1 : 0;
+    last = at;
+    const engine::Vec2 d = goal - at;
+    const float m = std::max(std::fabs(d.x), std::fabs(d.y));
+    if (m <= 0.0001f) return {};
+    const float least = stuck > 5 ? 1.0f : (eightWays ? m / 3 : 0.0f);
+    auto way = [&](float v) {
+      if (std::fabs(v) < least) return 0.0f;
+      return eightWays || stuck > 5 ? (v > 0 ? 1.0f : -1.0f) : v / m;
+    };
+    return {way(d.x), way(d.y)};
+  }
+};
+
 }  // namespace
 
 void RegisterWorldAutomation() {
@@ -214,8 +237,14 @@ void RegisterWorldAutomation() {
           *error = "wants: walk by touch to OBJECT";
           return {};
         }
-        auto finger = std::make_shared<std::optional<engine::Vec2>>();  // the stick's centre while held
-        return [name = Joined(args), finger] {
+        struct Walk {
+          std::optional<engine::Vec2> finger;  // the stick's centre while held
+          Heading heading;
+          bool begun = false;                  // a frame has passed since the step began
+        };
+        auto walk = std::make_shared<Walk>();
+        return [name = Joined(args), walk] {
+          std::optional<engine::Vec2>* finger = &walk->finger;
           engine::InputSystem* input = engine::InputSystem::TryGet();
           engine::GameObject* target = engine::World::Get().Find(name);
           engine::GameObject* hero = Hero();
@@ -227,6 +256,9 @@ void RegisterWorldAutomation() {
             return true;
           }
           if (!*finger) {
+            // A walk straight after another one waits a frame: the finger that just lifted
+            // would otherwise go down again in the same frame.
+            if (!std::exchange(walk->begun, true)) return false;
             engine::Vec2 centre;
             if (!stick->activeInHierarchy() || !engine::PointerRouter::ScreenPointOf(stick, &centre) ||
                 !OnTop(stick, centre))
@@ -235,11 +267,9 @@ void RegisterWorldAutomation() {
             *finger = centre;
             return false;
           }
-          engine::Vec2 d = Goal(target) - hero->transform()->position().xy();
-          const float m = std::max(std::fabs(d.x), std::fabs(d.y));
-          if (m <= 0.0001f) return false;
-          // Past the stick's reach on the larger axis (screen y runs down).
-          input->InjectTouchMove(kStickFinger, **finger + engine::Vec2(d.x / m, -d.y / m) * 150.0f);
+          // Past the stick's reach in one of its eight ways (screen y runs down).
+          const engine::Vec2 way = walk->heading(hero->transform()->position().xy(), Goal(target), true);
+          input->InjectTouchMove(kStickFinger, **finger + engine::Vec2(way.x, -way.y) * 150.0f);
           return false;
         };
       });
@@ -252,7 +282,8 @@ void RegisterWorldAutomation() {
           *error = "wants: walk to OBJECT";
           return {};
         }
-        return [name = Joined(args)] {
+        auto heading = std::make_shared<Heading>();
+        return [name = Joined(args), heading] {
           engine::GameObject* target = engine::World::Get().Find(name);
           engine::GameObject* hero = Hero();
           if (!target || !hero) {
@@ -263,12 +294,9 @@ void RegisterWorldAutomation() {
             Steer(0, 0);
             return true;
           }
-          engine::Vec2 d = Goal(target) - hero->transform()->position().xy();
-          float length = d.Length();
           // Full deflection on the larger axis keeps him above any stick dead zone.
-          float m = std::max(std::fabs(d.x), std::fabs(d.y));
-          if (length <= 0.0001f || m <= 0) return false;
-          Steer(d.x / m, d.y / m);
+          const engine::Vec2 way = (*heading)(hero->transform()->position().xy(), Goal(target), false);
+          Steer(way.x, way.y);
           return false;
         };
       });
