@@ -1,21 +1,23 @@
 #include "app/run.h"
 #include "app/session_recording.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/state_report.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/input/recorder.h"
 #include "engine/input/script.h"
@@ -28,6 +30,11 @@
 
 namespace fennow {
 namespace {
+
+// Ctrl+C or a polite kill ends the run the way quitting does: the frame finishes, the output
+// files are written and the temporary data folder goes.
+volatile std::sig_atomic_t stopAsked = 0;
+void AskToStop(int) { stopAsked = 1; }
 
 std::string MakeTempDataDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "fennow-XXXXXX").string();
@@ -52,23 +59,40 @@ int RunGame(const RunOptions& commandLine) {
   // A replay starts where its session started: its scene, its seed, its preferences and save
   // (in a fresh data folder, so a player's own save is never touched).
   Script recording;
+  int recordedTouch = -1;
   if (!options.replay.empty()) {
-    ScriptParseResult parsed = LoadScript(options.replay);
-    if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(options.replay + ": not a recording");
-    if (!parsed.ok()) {
-      for (const std::string& e : parsed.errors) Log::Error("[Replay] " + e);
-      return kExitBadScript;
-    }
-    recording = std::move(parsed.script);
+    if (!LoadRecording(options.replay, recording)) return kExitBadScript;
+    recordedTouch = recording.recording.touchScreen;
     options.scene = recording.recording.scene;
     options.seed = recording.recording.seed;
-    if (!recording.recording.cut.empty())
-      Log::Warning("[Replay] " + options.replay + " was cut short (" + recording.recording.cut + " left off); replaying its " +
-                   std::to_string(recording.recording.frames) + " whole frames");
   }
   std::string dataDir = options.dataDir;
-  if (dataDir.empty() && (options.headless || !options.replay.empty())) dataDir = MakeTempDataDir();
+  // A headless run (or a replay) without a data folder gets a fresh one, and takes it away when
+  // it ends.
+  struct RemoveTempDir {
+    std::string dir;
+    ~RemoveTempDir() {
+      std::error_code ec;
+      if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+  } tempDir;
+  if (dataDir.empty() && (options.headless || !options.replay.empty())) tempDir.dir = dataDir = MakeTempDataDir();
   if (!dataDir.empty()) Files::SetDataDir(dataDir);
+  // One game per data folder: a second copy on the same folder says so and goes.
+  std::unique_ptr<FolderLock> dataLock;
+  std::string lockWhy;
+  switch (FolderLock::Take(Files::DataDir(), kLockFile, &dataLock, &lockWhy)) {
+    case FolderLock::Result::Locked:
+      break;
+    case FolderLock::Result::HeldByOther:
+      std::fprintf(stderr, "fennow: another copy of the game is already running on the data folder %s (%s)\n",
+                   Files::DataDir().c_str(), lockWhy.c_str());
+      Log::Error("another copy of the game is already running on the data folder " + Files::DataDir());
+      return kExitAlreadyRunning;
+    case FolderLock::Result::Unavailable:
+      Log::Warning("the data folder cannot be locked (" + lockWhy + "); playing on without the lock");
+      break;
+  }
   if (!options.replay.empty()) {
     std::string why;
     if (!WriteSessionData(recording.recording, &why)) {
@@ -106,26 +130,7 @@ int RunGame(const RunOptions& commandLine) {
   PlatformOptions platformOptions;
   platformOptions.headless = options.headless;
   platformOptions.deviceInput = options.replay.empty();
-  // F9 in the window: a recording into the data folder, from the scene of the moment.
-  platformOptions.onRecordKey = [&recorder, &platform] {
-    if (recorder.recording()) {
-      recorder.Stop();
-      Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
-      platform->ShowRecordingMark(false);
-      return;
-    }
-    // A fresh seed from here on, so the replay's random numbers are the session's.
-    const std::uint32_t seed = Random::Generator()();
-    Random::Seed(seed);
-    std::string why;
-    const std::string path = NewRecordingPath();
-    if (!recorder.Start(path, {SceneManager::Get().ActiveSceneName(), seed, ReadSessionData()}, &why)) {
-      Log::Error("[Recorder] " + why);
-      return;
-    }
-    Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
-    platform->ShowRecordingMark(true);
-  };
+  platformOptions.onRecordKey = [&recorder, &platform] { ToggleRecording(recorder, *platform); };
   platformOptions.iconPath = Files::AssetPath(kWindowIcon);
   platformOptions.appId = kAppId;
   if (!options.headless) platformOptions.windowStateFile = Files::Join(Files::DataDir(), kWindowFile);
@@ -139,6 +144,8 @@ int RunGame(const RunOptions& commandLine) {
   InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
   if (!options.headless && !InputSystem::Get().OpenDevices(&error))
     Log::Warning("no game pads: " + error);
+  // A replay's machine has a touch screen when the recorded one had.
+  if (!options.replay.empty() && recordedTouch >= 0) InputSystem::Get().SetTouchScreenPresent(recordedTouch == 1);
   // Sound: a window gets the audio device; headless runs stay on the silent backend.
   if (!options.headless && !AudioSystem::Open(&error)) Log::Warning("no sound: " + error);
 
@@ -175,7 +182,7 @@ int RunGame(const RunOptions& commandLine) {
   int status = 0;
   if (!options.record.empty()) {
     std::string why;
-    if (!recorder.Start(options.record, {scene, options.seed, ReadSessionData()}, &why)) {
+    if (!recorder.Start(options.record, {scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()}, &why)) {
       Log::Error("[Recorder] " + why);
       return 3;
     }
@@ -190,7 +197,9 @@ int RunGame(const RunOptions& commandLine) {
     // A script runs the game until it ends (or --frames, whichever comes first).
     int frames = options.frames;
     if (frames < 0 && options.headless && !runner) frames = 1;
-    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested(); ++i) {
+    std::signal(SIGINT, AskToStop);
+    std::signal(SIGTERM, AskToStop);
+    for (int i = 0; (frames < 0 || i < frames) && !engine.quitRequested() && !stopAsked; ++i) {
       engine.RunFrame();
       if (firstLoad && firstLoad->failed) break;
       if (runner && runner->Finished()) break;

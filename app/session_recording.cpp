@@ -5,8 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/state_report.h"
+#include "engine/input/input_system.h"
+#include "engine/input/recorder.h"
 #include "engine/input/script.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/scene_manager.h"
 #include "src/core/global_flags.h"
 
 namespace fennow {
@@ -92,6 +98,43 @@ std::string NewRecordingPath() {
   std::string path = Files::Join(folder, std::string("session-") + stamp + ".txt");
   for (int n = 2; Files::Exists(path); ++n) path = Files::Join(folder, std::string("session-") + stamp + "-" + std::to_string(n) + ".txt");
   return path;
+}
+
+bool LoadRecording(const std::string& path, engine::Script& out) {
+  engine::ScriptParseResult parsed = engine::LoadScript(path);
+  if (parsed.ok() && parsed.script.recording.version == 0) parsed.errors.push_back(path + ": not a recording");
+  if (!parsed.ok()) {
+    for (const std::string& e : parsed.errors) engine::Log::Error("[Replay] " + e);
+    return false;
+  }
+  out = std::move(parsed.script);
+  const engine::RecordingInfo& info = out.recording;
+  if (!info.cut.empty())
+    engine::Log::Warning("[Replay] " + path + " was cut short (" + info.cut + " left off); replaying its " +
+                         std::to_string(info.frames) + " whole frames");
+  return true;
+}
+
+void ToggleRecording(engine::Recorder& recorder, engine::Platform& platform) {
+  using engine::Log;
+  if (recorder.recording()) {
+    recorder.Stop();
+    Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
+    platform.ShowRecordingMark(false);
+    return;
+  }
+  const std::uint32_t seed = engine::Random::Generator()();
+  engine::Random::Seed(seed);
+  std::string why;
+  const std::string path = NewRecordingPath();
+  const engine::Recorder::Session session{engine::SceneManager::Get().ActiveSceneName(), seed,
+                                          engine::InputSystem::Get().TouchInUse(), ReadSessionData()};
+  if (!recorder.Start(path, session, &why)) {
+    Log::Error("[Recorder] " + why);
+    return;
+  }
+  Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
+  platform.ShowRecordingMark(true);
 }
 
 }  // namespace fennow

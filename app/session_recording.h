@@ -8,6 +8,9 @@
 
 namespace engine {
 struct RecordingInfo;
+struct Script;
+class Recorder;
+class Platform;
 }
 
 namespace fennow {
@@ -25,5 +28,12 @@ std::string CompareCheckpoint(const std::string& recorded);
 
 // Where an F9 recording goes: <data folder>/recordings/session-<date>-<time>.txt.
 std::string NewRecordingPath();
+
+// Reads a recording for --replay; false (the reasons logged) when it is none or has bad lines.
+// A recording cut short is fine: it replays its whole frames, with a warning.
+bool LoadRecording(const std::string& path, engine::Script& out);
+// F9: starts recording the session into the data folder, from the scene of the moment and with a
+// fresh seed (so the replay's random numbers are the session's), or stops the recording running.
+void ToggleRecording(engine::Recorder& recorder, engine::Platform& platform);
 
 }  // namespace fennow

@@ -41,12 +41,14 @@ struct RealScene {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
 
-  explicit RealScene(const std::string& scene) {
+  // realTime: frames measure their own time, as in a player's window (the scene switch then
+  // waits for the new scene's art without holding a frame).
+  explicit RealScene(const std::string& scene, bool realTime = false) {
     Files::SetAssetRoot(FENNOW_ASSETS_DIR);
     char dir[] = "/tmp/fennow_bench_XXXXXX";
     Files::SetDataDir(mkdtemp(dir));
     EngineConfig config;
-    config.fixedFrameTime = 1.0f / 60.0f;
+    config.fixedFrameTime = realTime ? 0.0f : 1.0f / 60.0f;
     config.headless = true;
     engine = std::make_unique<Engine>(config);
     fennow::RegisterGameTypes();
@@ -109,7 +111,7 @@ BENCHMARK_CAPTURE(BM_SceneFrame, FennowHouse_floor, "FennowHouse", Drawing::Floo
 // the load request to 30 frames into the new scene; "longest_ms" is the longest of those frames
 // (wall time), "change_ms" the frames from the request until the new scene is active.
 void BM_SceneChange(benchmark::State& state) {
-  RealScene s("FennowHouse");
+  RealScene s("FennowHouse", true);
   const char* scenes[] = {"WestForest", "FennowHouse"};
   double longest = 0, change = 0;
   int n = 0;

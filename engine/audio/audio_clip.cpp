@@ -107,13 +107,15 @@ AudioClipHandle AudioClip::Load(const std::string& path) {
   if (!Files::Exists(file)) file = path;
   auto bytes = Files::ReadText(file, 64u * 1024u * 1024u);
   if (!bytes) {
-    Log::Error("[AudioClip] cannot read '" + path + "'");
+    Log::Warning("[AudioClip] cannot read '" + path + "'; it plays as silence");
+    cache[path] = nullptr;  // said once
     return nullptr;
   }
   std::string why;
   auto info = ReadAudioInfo(*bytes, &why);
   if (!info) {
-    Log::Error("[AudioClip] '" + path + "': " + why);
+    Log::Warning("[AudioClip] '" + path + "': " + why + "; it plays as silence");
+    cache[path] = nullptr;  // said once
     return nullptr;
   }
   auto clip = std::make_shared<const AudioClip>(file, std::filesystem::path(path).stem().string(), *info);

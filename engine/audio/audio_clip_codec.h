@@ -1,7 +1,10 @@
 #pragma once
 // Scene fields of clips: "clip": "audio/click" (folder and extension optional), or null.
 
+#include <string>
+
 #include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
 #include "engine/scene/asset_path.h"
 #include "engine/scene/data_writer.h"
 
@@ -9,17 +12,23 @@ namespace engine {
 
 template <>
 struct FieldCodec<AudioClipHandle> {
+  // A sound that is missing or damaged never keeps a scene from loading: it plays as silence.
+  // (The data linter fails on these warnings, so the shipped scenes have none.)
   static void Read(const DataReader& in, AudioClipHandle& out) {
-    AssetPath<AudioAsset> path;
-    FieldCodec<AssetPath<AudioAsset>>::Read(in, path);
     if (in.IsNull() || (in.IsString() && in.GetString().empty())) {
       out = nullptr;
       return;
     }
-    if (!path.IsSet()) return;  // the path reader has said why
-    AudioClipHandle clip = AudioClip::Load(path.path);
-    if (!clip) return in.Error("'" + path.path + "' is not a readable WAV or OGG file");
-    out = std::move(clip);
+    if (!in.IsString()) return in.TypeError("an audio clip path");
+    const std::string written(in.GetString());
+    std::string found;
+    if (!scene_detail::FindAsset(written, AudioAsset::kFolder, AudioAsset::kExtensions, &found)) {
+      Log::Warning(in.Where() + ": no audio clip at '" + written + "'; it plays as silence");
+      out = nullptr;
+      return;
+    }
+    out = AudioClip::Load(found);
+    if (!out) Log::Warning(in.Where() + ": '" + written + "' is not a readable WAV or OGG file; it plays as silence");
   }
   static void Write(const AudioClipHandle& clip, DataWriter& w) {
     if (clip) w.String("audio/" + clip->name());

@@ -44,6 +44,7 @@ void InputSystem::ConfigurePlatformHints() {
 
 bool InputSystem::OpenDevices(std::string* error) {
   ConfigurePlatformHints();
+  SetTouchScreenPresent(SDL_GetNumTouchDevices() > 0);
   return gamepads_.OpenDevices(Files::AssetPath("input/gamecontrollerdb.txt"), error);
 }
 
@@ -228,6 +229,25 @@ void InputSystem::Latch() {
   pointers_.Latch();
   gamepads_.Latch();
   actions_->LatchInjected();
+  // Which device moved last; a finger wins a frame where several did.
+  bool finger = false;
+  for (const Pointer& p : pointers_.All())
+    if (p.id != kMousePointerId && p.down) finger = true;
+  if (finger) {
+    lastDevice_ = InputDevice::Touch;
+    touchSeen_ = true;
+  } else if (gamepads_.AnyButtonDown()) {
+    lastDevice_ = InputDevice::Gamepad;
+  } else if (keyboard_.AnyDown()) {
+    lastDevice_ = InputDevice::Keyboard;
+  } else if (mouse_.AnyDown() || mouse_.Moved()) {
+    lastDevice_ = InputDevice::Mouse;
+  }
+}
+
+void InputSystem::SetTouchScreenPresent(bool present) {
+  touchScreen_ = present;
+  if (present && !touchSeen_ && lastDevice_ == InputDevice::Keyboard) lastDevice_ = InputDevice::Touch;
 }
 
 bool InputSystem::PointerButton(MouseButton b) const {

@@ -29,6 +29,9 @@ namespace engine {
 
 class ActionMap;
 
+// The kind of device the player used last (see InputSystem::lastDevice).
+enum class InputDevice { Keyboard, Mouse, Touch, Gamepad };
+
 struct ScreenSize {
   int width = 1280;
   int height = 720;
@@ -78,6 +81,16 @@ class InputSystem {
   // Where the player points: the newest finger still touching, else the mouse.
   Vec2 PointerPosition() const;
 
+  // The device the player used last: a finger going down, a pad button or stick, a key, a mouse
+  // button or movement (latched with the frame; scripted actions count for no device). Before
+  // any input: Touch on a machine with a touch screen, else Keyboard.
+  InputDevice lastDevice() const { return lastDevice_; }
+  // Whether on-screen touch controls belong on this machine: it has a touch screen, or a finger
+  // has touched since the start.
+  bool TouchInUse() const { return touchScreen_ || touchSeen_; }
+  // Windowed runs tell whether the machine has a touch screen (headless runs have none).
+  void SetTouchScreenPresent(bool present);
+
   // The action map; the first call loads assets/input/bindings.json unless LoadBindings ran.
   ActionMap& actions();
   bool LoadBindings(const std::string& path);
@@ -123,6 +136,9 @@ class InputSystem {
   std::vector<Finger> fingers_;
   RawObserver observer_;
   HookId latchHook_ = 0, actionHook_ = 0;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
+  bool touchScreen_ = false;
+  bool touchSeen_ = false;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ bool Recorder::Start(const std::string& path, const Session& session, std::strin
   std::string head = "# A recorded session: fennow --replay " + path +
                      "\n# Each frame's input is followed by its 'frame N took SECONDS' line.\nrecording 1\n";
   head += "start scene " + session.scene + " seed " + std::to_string(session.seed) + "\n";
+  head += std::string("touch screen ") + (session.touchScreen ? "yes" : "no") + "\n";
   for (const auto& [file, contents] : session.data) head += FormatDataLine(file, contents) + "\n";
   Write(head);
   pads_.clear();

@@ -168,6 +168,14 @@ bool ParseWords(const std::vector<std::string>& w, std::size_t& i, ScriptStep& s
     info.seed = static_cast<std::uint32_t>(n);
     return true;
   }
+  if (verb == "touch" && i < w.size() && w[i] == "screen") {
+    ++i;
+    isStep = false;
+    const std::string answer = word();
+    if (answer != "yes" && answer != "no") why = "wants 'touch screen yes|no'";
+    info.touchScreen = answer == "yes";
+    return true;
+  }
   if (verb == "end") {
     isStep = false;
     info.complete = true;

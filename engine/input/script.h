@@ -79,6 +79,7 @@ struct RecordingInfo {
   int version = 0;  // 0: the script is no recording
   std::string scene;
   std::uint32_t seed = 0;
+  int touchScreen = -1;  // the session played with touch in use (1) or not (0); -1: not said
   std::vector<std::pair<std::string, std::string>> data;  // data-folder files: name, contents
   long long frames = 0;         // complete frames
   bool complete = false;        // it ends with "end" (the recorder stopped in good order)

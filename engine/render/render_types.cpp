@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/letterbox.h"
@@ -32,10 +33,15 @@ void FieldCodec<std::shared_ptr<Sprite>>::Read(const DataReader& in, std::shared
   if (!in.IsString()) return in.TypeError("a sprite path");
   std::string found;
   const std::string written(in.GetString());
-  if (!scene_detail::FindAsset(written, SpriteAsset::kFolder, SpriteAsset::kExtensions, &found))
-    return in.Error("no sprite at '" + written + "'");
+  // A picture that is missing or damaged never keeps a scene from loading: it draws nothing.
+  // (The data linter fails on these warnings, so the shipped scenes have none.)
+  if (!scene_detail::FindAsset(written, SpriteAsset::kFolder, SpriteAsset::kExtensions, &found)) {
+    Log::Warning(in.Where() + ": no sprite at '" + written + "'; it draws nothing");
+    out = nullptr;
+    return;
+  }
   auto sprite = SpriteCache::Load(found);
-  if (!sprite) return in.Error("the sprite '" + written + "' cannot be read");
+  if (!sprite) Log::Warning(in.Where() + ": the sprite '" + written + "' cannot be read; it draws nothing");
   out = std::move(sprite);
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_queue.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -102,7 +104,7 @@ SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) 
 std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   auto bytes = Files::ReadText(path);
   if (!bytes || bytes->empty()) {
-    Log::Error("[Sprite] cannot read " + path);
+    Log::Warning("[Sprite] cannot read " + path + "; it draws nothing");
     return nullptr;
   }
   std::shared_ptr<Sprite> s(new Sprite());
@@ -124,7 +126,7 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   SDL_Surface* natural = IMG_Load_RW(rw, 1);
   if (!natural) {
-    Log::Error("[Sprite] cannot decode " + path + ": " + IMG_GetError());
+    Log::Warning("[Sprite] cannot decode " + path + " (" + IMG_GetError() + "); it draws nothing");
     return nullptr;
   }
   s->imageSize_ = {static_cast<float>(natural->w), static_cast<float>(natural->h)};
@@ -150,26 +152,99 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, Sp
   return s;
 }
 
-std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
-  float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
-  int w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, kMaxRasterSide);
-  int h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, kMaxRasterSide);
-  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+Sprite::~Sprite() {
+  // Rasterising still under way finishes first; what it made and nobody took is freed.
+  for (Prepared& p : prepared_)
+    if (p.job.valid())
+      if (SDL_Surface* surface = p.job.get()) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* Sprite::RasteriseSvg(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
+  return surface;
+}
+
+void Sprite::RasterSize(int bucket, int maxSide, int* w, int* h) const {
+  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
+  *w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, maxSide);
+  *h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, maxSide);
+}
+
+SDL_Surface* Sprite::RasteriseNow(int bucket, int maxSide) {
+  int w = 0, h = 0;
+  RasterSize(bucket, maxSide, &w, &h);
+  SDL_Surface* surface = nullptr;
+  auto it = std::find_if(prepared_.begin(), prepared_.end(),
+                         [&](const Prepared& p) { return p.w == w && p.h == h && p.job.valid(); });
+  if (it != prepared_.end()) {
+    surface = it->job.get();  // made on a worker (waits for it if it is not done yet)
+    prepared_.erase(it);
+  } else {
+    surface = RasteriseSvg(svg_, w, h);
+  }
   if (!surface) {
-    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
+    // Once is enough: a damaged picture is not tried again every frame.
+    Log::Warning("[Sprite] cannot rasterise " + name_ + " (" + IMG_GetError() + "); it draws nothing");
+    unreadable_ = true;
     return nullptr;
   }
   ++rasterCount_;
-  return Texture::FromSurface(surface, name_);
+  return surface;
+}
+
+std::shared_ptr<Texture> Sprite::Rasterise(int bucket) {
+  SDL_Surface* surface = RasteriseNow(bucket, kMaxRasterSide);
+  return surface ? Texture::FromSurface(surface, name_) : nullptr;
+}
+
+int Sprite::BucketFor(float screenPixelsPerUnit, int maxSide) const {
+  // Image pixels wanted per image unit.
+  float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
+  float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
+  // Never rasterise beyond the size limit, which would only cost memory.
+  float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
+                   kBucketsPerOctave;
+  return static_cast<int>(std::lround(std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact))));
+}
+
+void Sprite::Prepare(float screenPixelsPerUnit) {
+  if (svg_.empty()) return;
+  int bucket = BucketFor(screenPixelsPerUnit, kMaxTiledSide);
+  int w = 0, h = 0;
+  RasterSize(bucket, kMaxTiledSide, &w, &h);
+  if (std::max(w, h) <= kMaxRasterSide) {
+    bucket = BucketFor(screenPixelsPerUnit, kMaxRasterSide);
+    if (buckets_.count(bucket)) return;  // already shown at that size (a sprite both scenes use)
+    RasterSize(bucket, kMaxRasterSide, &w, &h);
+  } else if (haveTiles_ && tilesBucket_ == bucket) {
+    return;
+  }
+  for (const Prepared& p : prepared_)
+    if (p.w == w && p.h == h) return;
+  // The SVG text never changes after loading, and the job holds what it reads.
+  auto svg = std::make_shared<const std::string>(svg_);
+  prepared_.push_back({w, h, RasterQueue::Submit([svg, w, h] { return RasteriseSvg(*svg, w, h); })});
+}
+
+bool Sprite::Prepared::Ready() const {
+  return !job.valid() || job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Sprite::WaitPrepared() const {
+  for (const Prepared& p : prepared_)
+    if (p.job.valid()) p.job.wait();
+}
+
+bool Sprite::PreparedReady() const {
+  return std::all_of(prepared_.begin(), prepared_.end(), [](const Prepared& p) { return p.Ready(); });
 }
 
 int Sprite::PickBucket(float screenPixelsPerUnit, int maxSide, int* current, bool* have) const {
   // Image pixels wanted per image unit.
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
-  // Never rasterise beyond the size limit, which would only cost memory.
   float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
                    kBucketsPerOctave;
   exact = std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact));
@@ -194,6 +269,11 @@ const std::vector<SpriteTile>& Sprite::TilesFor(float screenPixelsPerUnit, int* 
     *fullHeight = tex ? tex->height() : 0;
     return tiles_;
   }
+  if (unreadable_) {
+    tiles_.clear();
+    *fullWidth = *fullHeight = 0;
+    return tiles_;
+  }
   if (!haveTiles_ || tilesBucket_ != bucket) RasteriseTiles(bucket);
   *fullWidth = tilesWidth_;
   *fullHeight = tilesHeight_;
@@ -207,18 +287,11 @@ void Sprite::RasteriseTiles(int bucket) {
   haveBucket_ = false;
   tilesBucket_ = bucket;
   haveTiles_ = true;
-  const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
-  const int w = std::clamp(static_cast<int>(std::lround(imageSize_.x * scale)), 1, kMaxTiledSide);
-  const int h = std::clamp(static_cast<int>(std::lround(imageSize_.y * scale)), 1, kMaxTiledSide);
-  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-  SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
+  SDL_Surface* whole = RasteriseNow(bucket, kMaxTiledSide);
   if (!whole) {
-    Log::Error("[Sprite] cannot rasterise " + name_ + ": " + IMG_GetError());
     tilesWidth_ = tilesHeight_ = 0;
     return;
   }
-  ++rasterCount_;
   tilesWidth_ = whole->w;
   tilesHeight_ = whole->h;
   SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -242,6 +315,7 @@ void Sprite::RasteriseTiles(int bucket) {
 
 std::shared_ptr<Texture> Sprite::TextureFor(float screenPixelsPerUnit) {
   if (raster_) return raster_;
+  if (unreadable_) return buckets_.empty() ? nullptr : buckets_.begin()->second;
   PickBucket(screenPixelsPerUnit, kMaxRasterSide, &currentBucket_, &haveBucket_);
   auto it = buckets_.find(currentBucket_);
   if (it != buckets_.end() && it->second) return it->second;

@@ -13,12 +13,15 @@
 // it, so small zoom changes never re-rasterise. A few buckets stay cached.
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -40,6 +43,7 @@ struct SpriteTile {
 
 class Sprite {
  public:
+  ~Sprite();
   // The largest side of one texture. An image shown larger is rasterised at its shown size in
   // tiles of at most this side (TilesFor), never stretched from a smaller one.
   static constexpr int kMaxTextureSide = 4096;
@@ -67,11 +71,29 @@ class Sprite {
   // The image to draw at that scale as tiles (one tile when it fits one texture), with the
   // rasterised size of the whole image in *fullWidth, *fullHeight.
   const std::vector<SpriteTile>& TilesFor(float screenPixelsPerUnit, int* fullWidth, int* fullHeight);
+  // Starts rasterising, on a worker thread, the image for that zoom (unless it is shown at that
+  // size already): the first draw at that size then takes it instead of rasterising.
+  void Prepare(float screenPixelsPerUnit);
+  // True when every size asked for with Prepare is made; WaitPrepared waits until it is.
+  bool PreparedReady() const;
+  void WaitPrepared() const;
+  // Sizes asked for with Prepare and not yet taken by a draw.
+  std::size_t preparedCount() const { return prepared_.size(); }
   // Number of rasterisations done so far (tests and benches watch it).
   int rasterCount() const { return rasterCount_; }
 
  private:
   Sprite() = default;
+  struct Prepared {
+    int w = 0, h = 0;
+    std::future<SDL_Surface*> job;
+    bool Ready() const;
+  };
+  static SDL_Surface* RasteriseSvg(const std::string& svg, int w, int h);
+  void RasterSize(int bucket, int maxSide, int* w, int* h) const;
+  int BucketFor(float screenPixelsPerUnit, int maxSide) const;
+  // The image of a bucket, from a worker's job when one made it.
+  SDL_Surface* RasteriseNow(int bucket, int maxSide);
   std::shared_ptr<Texture> Rasterise(int bucket);
   // The bucket for a zoom, limited so that the image's long side stays within maxSide.
   int PickBucket(float screenPixelsPerUnit, int maxSide, int* current, bool* have) const;
@@ -86,12 +108,14 @@ class Sprite {
   int currentBucket_ = 0;
   bool haveBucket_ = false;
   int rasterCount_ = 0;
+  bool unreadable_ = false;  // the picture could not be rasterised: it draws nothing
   // Images larger than one texture: the tiles of one bucket.
   std::vector<SpriteTile> tiles_;
   int tilesBucket_ = 0, tilesWidth_ = 0, tilesHeight_ = 0;
   bool haveTiles_ = false;
   int tileBucket_ = 0;
   bool haveTileBucket_ = false;
+  std::vector<Prepared> prepared_;
 };
 
 }  // namespace engine

@@ -490,6 +490,16 @@ std::unique_ptr<Blueprint> Blueprint::PreparePrefab(std::string_view name, std::
   return bp;
 }
 
+void Blueprint::VisitComponents(const std::function<void(Component&, Vec3, bool)>& visit) const {
+  std::function<void(const Node&, Vec3, bool)> walk = [&](const Node& n, Vec3 scale, bool active) {
+    scale = Vec3::Scale(scale, n.scale);
+    active = active && n.active;
+    for (const auto& c : n.components) visit(*c, scale, active);
+    for (const auto& child : n.children) walk(*child, scale, active);
+  };
+  if (top_) walk(*top_, {1, 1, 1}, true);
+}
+
 std::vector<GameObject*> Blueprint::Commit(Transform* parent) {
   std::vector<GameObject*> roots;
   if (committed_ || !top_) return roots;

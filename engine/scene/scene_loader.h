@@ -8,13 +8,17 @@
 //
 // The file format is described in docs/scene-format.md.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 
+class Component;
 class GameObject;
 class SceneFile;
 class Transform;
@@ -37,6 +41,10 @@ class Blueprint {
   std::vector<GameObject*> Commit(Transform* parent);
 
   std::size_t ObjectCount() const { return objectCount_; }
+  // Every component before Commit, with the scale its object will have in the world (the
+  // product of its own and its ancestors' scales; rotations left out) and whether it starts
+  // active.
+  void VisitComponents(const std::function<void(Component&, Vec3 scale, bool active)>& visit) const;
 
   static constexpr int kMaxObjectDepth = 100;
   static constexpr std::size_t kMaxObjects = 200000;

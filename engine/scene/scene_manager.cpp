@@ -1,12 +1,16 @@
 #include "engine/scene/scene_manager.h"
 
+#include <chrono>
 #include <future>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/object/world.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/asset_names.h"
+#include "engine/scene/scene_art.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loader.h"
 
@@ -30,6 +34,9 @@ struct SceneManager::Pending {
   SceneLoadHandle op;
   std::shared_ptr<const SceneFile> file;
   std::future<Parsed> parsing;  // async loads
+  bool async = false;
+  std::unique_ptr<Blueprint> blueprint;
+  std::unique_ptr<SceneArt> art;
 };
 
 SceneManager::SceneManager() { current_ = this; }
@@ -102,45 +109,66 @@ SceneLoadHandle SceneManager::LoadSceneAsync(const std::string& name) {
   p->name = name;
   p->op = op;
   p->parsing = std::async(std::launch::async, ParseScene, name);
+  p->async = true;
   Replace(std::move(p));
   return op;
 }
 
 void SceneManager::FinishPendingSwitch() {
   if (!pending_) return;
-  std::unique_ptr<Pending> p = std::move(pending_);
-  SceneLoadOperation& op = *p->op;
+  // An asynchronous load in real time (a player's window) switches on the first frame at which
+  // the file is read and the scene's art is made, while the old scene goes on behind the
+  // curtain. With a fixed frame time (headless, scripts) every load waits here instead, so it
+  // lands on the same frame in every run.
+  const Engine* engine = Engine::TryGet();
+  const bool waitHere = !pending_->async || !engine || engine->config().fixedFrameTime > 0;
   auto fail = [&](const std::string& why) {
-    op.failed = true;
-    op.error = why;
+    std::unique_ptr<Pending> p = std::move(pending_);
+    p->op->failed = true;
+    p->op->error = why;
     if (auto* sched = RoutineScheduler::TryGet()) sched->ResumeLoadWaiters();
   };
 
-  if (p->parsing.valid()) {
-    Parsed parsed = p->parsing.get();
+  Pending& p = *pending_;
+  if (p.parsing.valid()) {
+    if (!waitHere && p.parsing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Parsed parsed = p.parsing.get();
     if (!parsed.file) {
-      Log::Error("[SceneManager] cannot load scene '" + p->name + "': " + parsed.error);
+      Log::Error("[SceneManager] cannot load scene '" + p.name + "': " + parsed.error);
       return fail(parsed.error);
     }
-    p->file = std::move(parsed.file);
-    op.progress = 0.9f;
+    p.file = std::move(parsed.file);
+    p.op->progress = 0.9f;
   }
-
-  std::vector<std::string> errors;
-  std::unique_ptr<Blueprint> bp = Blueprint::PrepareScene(*p->file, errors);
-  if (!bp) {
-    Log::Error("[SceneManager] cannot load scene '" + p->name + "', nothing changed:");
-    for (const std::string& e : errors) Log::Error("[SceneManager]   " + e);
-    return fail(errors.empty() ? std::string("cannot load") : errors.front());
+  if (!p.blueprint) {
+    std::vector<std::string> errors;
+    p.blueprint = Blueprint::PrepareScene(*p.file, errors);
+    if (!p.blueprint) {
+      Log::Error("[SceneManager] cannot load scene '" + p.name + "', nothing changed:");
+      for (const std::string& e : errors) Log::Error("[SceneManager]   " + e);
+      return fail(errors.empty() ? std::string("cannot load") : errors.front());
+    }
+    // Only where frames are drawn: a headless run draws none but its screenshots.
+    if (Graphics::renderer()) p.art = SceneArt::Prepare(*p.blueprint);
   }
+  if (p.art) {
+    if (waitHere)
+      p.art->Wait();
+    else if (!p.art->Ready())
+      return;
+  }
+  std::unique_ptr<Pending> taken = std::move(pending_);
+  SceneLoadOperation& op = *taken->op;
+  std::unique_ptr<Blueprint> bp = std::move(taken->blueprint);
 
+  switching.Raise(taken->name);
   World& world = World::Get();
   world.DestroyScene(world.activeScene());
   // The new scene is the active one while its objects wake (their roots go into it, and an
   // Awake asking for the active scene's name hears the new one).
   world.SetActiveScene(world.NewSceneId());
   const std::string previous = activeName_;
-  activeName_ = p->name;
+  activeName_ = taken->name;
   world.BeginBatch();
   bp->Commit(nullptr);
   world.EndBatch();

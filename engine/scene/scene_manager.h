@@ -43,6 +43,9 @@ class SceneManager {
 
   // Raised after the new scene's Awake/OnEnable: (previous name, new name).
   Event<const std::string&, const std::string&> activeSceneChanged;
+  // Raised in the frame of a switch once the new scene has been built and is sure to come, just
+  // before the old scene's objects go: (new name). Never raised for a load that fails.
+  Event<const std::string&> switching;
 
   // Frame step 3.
   void FinishPendingSwitch();

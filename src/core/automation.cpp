@@ -10,8 +10,10 @@
 #include "engine/input/script_predicates.h"
 #include "engine/object/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "src/core/game_manager.h"
 #include "src/core/notice.h"
+#include "src/core/scene_transition_manager.h"
 #include "src/core/save_manager.h"
 #include "src/core/settings.h"
 #include "src/world/player/player_controller.h"
@@ -61,6 +63,12 @@ void RegisterCoreAutomation() {
   });
   StateReport::Set("saveWriteFailing", [](nlohmann::json& j) {
     if (auto* save = Save()) j = save->WriteFailing();
+  });
+  // How closed the curtain in front of the scene is: 0 open, 1 closed.
+  StateReport::Set("curtain", [](nlohmann::json& j) {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->SceneTransition)
+      if (engine::CanvasGroup* group = gm->SceneTransition->crossFade.Get()) j = group->alpha;
   });
   // The notice line at the top of the screen, if one was shown this run.
   StateReport::Set("notice", [](nlohmann::json& j) {

@@ -10,7 +10,10 @@ namespace fennow::GameManagement::InputManagement {
 void MobileConfirmButton::Awake() {
   image = gameObject()->GetComponent<engine::Image>();
   tween = gameObject()->GetComponent<Tools::Tweens::VerticalFadeInTween>();
-  if (engine::Image* i = image.Get()) i->color = engine::Color::White().WithAlpha(0);
+  if (engine::Image* i = image.Get()) {
+    i->color = engine::Color::White().WithAlpha(0);
+    ownSprite_ = i->sprite;
+  }
   if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
     sceneListener_ = scenes->activeSceneChanged.Subscribe(
         [this](const std::string&, const std::string&) { Hide(); });
@@ -45,7 +48,9 @@ void MobileConfirmButton::OnPointerUp(const engine::PointerEventData&) {
 }
 
 void MobileConfirmButton::Show(std::shared_ptr<engine::Sprite> sprite) {
-  if (engine::Image* i = image.Get()) i->sprite = std::move(sprite);
+  // Something to do that brings no icon of its own shows the button's own picture, never a
+  // blank square.
+  if (engine::Image* i = image.Get()) i->sprite = sprite ? std::move(sprite) : ownSprite_;
   if (auto* t = tween.Get()) t->FadeIn();
 }
 

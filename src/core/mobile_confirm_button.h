@@ -42,6 +42,7 @@ class MobileConfirmButton : public engine::Component {
  private:
   bool Visible() const;
   bool isDown_ = false;
+  std::shared_ptr<engine::Sprite> ownSprite_;
   engine::ListenerId sceneListener_ = 0;
 };
 

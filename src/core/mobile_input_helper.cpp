@@ -93,8 +93,18 @@ void MobileInputHelper::Feed() {
   customController->SetButton("Confirm", confirmHeld);
 }
 
+// On a machine without a touch screen the layer stays away until a finger touches; from then on
+// it shows as on a phone (and the mouse may drag the stick too).
+bool MobileInputHelper::TouchControlsWanted() {
+  engine::InputSystem* input = engine::InputSystem::TryGet();
+  return input && input->TouchInUse();
+}
+
 void MobileInputHelper::Update() {
-  if (hiddenCanvasStateOverride) return;
+  if (hiddenCanvasStateOverride) {
+    if (forcedShow_ && hasHiddenCanvas && TouchControlsWanted()) FadeCanvas(true);
+    return;
+  }
   if (MobileButton* book = teaBookButton.Get()) {
     GameManager* gm = GameManager::Instance();
     SaveSystem::SaveManager* save = gm ? gm->SaveManager : nullptr;
@@ -105,6 +115,10 @@ void MobileInputHelper::Update() {
     }
   }
   const Player::PlayerController* player = Player::PlayerController::Instance();
+  if (!TouchControlsWanted()) {
+    if (!hasHiddenCanvas) FadeCanvas(false);
+    return;
+  }
   if (!player || !player->movementEnabled) {
     if (!hasHiddenCanvas) FadeCanvas(false);
   } else if (hasHiddenCanvas && !player->IsInMultiTargetDialogue) {
@@ -144,18 +158,21 @@ void MobileInputHelper::HideConfirmButton() {
 }
 
 void MobileInputHelper::ForceCanvasToShow(bool onlyJoystick) {
-  FadeCanvas(true);
+  forcedShow_ = true;
+  if (TouchControlsWanted()) FadeCanvas(true);
   hiddenCanvasStateOverride = true;
   if (onlyJoystick) SetSideButtonsActive(false);
 }
 
 void MobileInputHelper::ForceCanvasToHide() {
+  forcedShow_ = false;
   FadeCanvas(false);
   hiddenCanvasStateOverride = true;
 }
 
 void MobileInputHelper::ResetOverride() {
   hiddenCanvasStateOverride = false;
+  forcedShow_ = false;
   SetSideButtonsActive(true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen controls of the mobile build: a joystick and the Confirm, tea-book and pause
 // buttons, fed into the action map through a software controller so the rest of the game reads
-// them as ordinary actions. The whole layer fades out while the hero cannot move.
+// them as ordinary actions. The whole layer fades out while the hero cannot move, and stays hidden
+// on a machine without a touch screen until the first touch.
 
 #include "engine/core/event.h"
 #include "engine/object/component.h"
@@ -49,11 +50,15 @@ class MobileInputHelper : public engine::Component {
 
   // One run of the feed: the joystick and buttons into the software controller.
   void Feed();
+  // Whether the on-screen layer belongs on this machine now: a touch screen, or a finger has
+  // touched since the start. Without, the layer stays hidden (keys, pad and mouse play).
+  static bool TouchControlsWanted();
 
  private:
   void FadeCanvas(bool show);
   void SetSideButtonsActive(bool active);
   engine::ListenerId feedListener_ = 0;
+  bool forcedShow_ = false;  // the override wants the layer shown (once touch controls are wanted)
 };
 
 }  // namespace fennow::GameManagement::InputManagement

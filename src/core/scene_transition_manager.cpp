@@ -11,7 +11,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "src/core/game_manager.h"
+#include "src/core/local_manager.h"
 #include "src/core/save_manager.h"
+#include "src/world/interaction/interaction_manager.h"
+#include "src/world/player/player_controller.h"
 
 namespace fennow::GameManagement {
 
@@ -77,16 +80,36 @@ engine::Routine SceneTransitionManager::FadeAndLoadScene(std::string scene) {
     engine::Log::Error("[SceneTransitionManager] No curtain: set crossFade to the fade group in 'CrossFade'.");
     co_return;
   }
+  // A scene that is not there at all is known before the curtain falls.
+  if (!engine::SceneManager::SceneExists(scene)) {
+    StayInThisScene(scene, "there is no scene file for it");
+    co_return;
+  }
   co_await engine::Tweens::Float(&group->alpha, 1, fadeDuration).SetEase(tweenEase).SetLink(group);
-  engine::Tweens::KillAll();
-  engine::SceneLoadHandle load = engine::SceneManager::Get().LoadSceneAsync(scene);
+  // Every running tween stops, but only once the new scene is sure to come: a scene that fails
+  // to load leaves this one as it was, moving leaves and pulsing signs included.
+  engine::SceneManager& scenes = engine::SceneManager::Get();
+  engine::ListenerId stopTweens = scenes.switching.Subscribe([](const std::string&) { engine::Tweens::KillAll(); });
+  engine::SceneLoadHandle load = scenes.LoadSceneAsync(scene);
   co_await load;
+  if (engine::SceneManager* still = engine::SceneManager::TryGet()) still->switching.Unsubscribe(stopTweens);
   if (!load || load->failed) {
-    // The curtain stays closed: there is no scene to show.
-    engine::Log::Error("[SceneTransitionManager] Could not load the scene '" + scene + "'.");
+    StayInThisScene(scene, load && !load->error.empty() ? load->error : "the scene could not be loaded");
     co_return;
   }
   if ((group = crossFade.Get())) engine::Tweens::Float(&group->alpha, 0, fadeDuration).SetLink(group);
+}
+
+void SceneTransitionManager::StayInThisScene(const std::string& scene, const std::string& why) {
+  const std::string here = engine::SceneManager::Get().ActiveSceneName();
+  engine::Log::Error("[SceneTransitionManager] Could not go to the scene '" + scene + "' (" + why + "); staying in '" +
+                     here + "'.");
+  if (engine::CanvasGroup* group = crossFade.Get())
+    engine::Tweens::Float(&group->alpha, 0, fadeDuration).SetEase(tweenEase).SetLink(group);
+  if (auto* player = Player::PlayerController::Instance()) player->movementEnabled = true;
+  if (auto* local = LocalManager::LocalManager::Instance(); local && local->InteractionManager)
+    local->InteractionManager->FinishedInteraction();
+  OnTransitionFailed.Raise(scene, why);
 }
 
 engine::Routine SceneTransitionManager::FadeAndLoadSceneWithFennow(std::string scene, engine::Vec3 targetPosition,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/object/component.h"
 #include "engine/object/handle.h"
@@ -24,6 +25,11 @@ class SceneTransitionManager : public engine::Component {
   engine::Ref<engine::CanvasGroup> crossFade;
   float fadeDuration = 0.5f;
   engine::Ease tweenEase = engine::Ease::InOutSine;
+
+  // Raised when a transition cannot load its scene (missing, damaged, or a location whose
+  // scene comes later), once the player is back in the scene he was in: the curtain opening
+  // again, the hero free to move, the interaction over. (scene asked for, why)
+  engine::Event<const std::string&, const std::string&> OnTransitionFailed;
 
   void Start() override;
 
@@ -44,6 +50,8 @@ class SceneTransitionManager : public engine::Component {
 
  private:
   engine::Routine FadeInFirstScene();
+  // Gives the player the scene he is in back after a failed transition.
+  void StayInThisScene(const std::string& scene, const std::string& why);
 };
 
 }  // namespace fennow::GameManagement

@@ -137,6 +137,14 @@ void MainMenuHandler::Update() {
   bool confirm = player && player->GetAnyButtonDown() && vertical == 0 && horizontal == 0;
   if (isUsingMouse && input) confirm = input->PointerButtonDown(engine::MouseButton::Left);
   if (confirm && !locked) {
+    // Nothing highlighted (the pointer took the highlight away): the first confirm brings it back.
+    bool anySelected = false;
+    for (const auto& r : currentMenuItems)
+      if (MainMenuItem* item = r.Get(); item && item->IsSelected()) anySelected = true;
+    if (!anySelected) {
+      if (MainMenuItem* item = Item(selectedMenuItem)) item->SetSelected();
+      return;
+    }
     std::vector<engine::Ref<MainMenuItem>> items = currentMenuItems;
     for (const auto& r : items) {
       MainMenuItem* item = r.Get();
@@ -178,6 +186,8 @@ void MainMenuHandler::ItemPressed(MainMenuItem* item) {
     if (Item(i) != item) continue;
     if (MainMenuItem* old = Item(selectedMenuItem); old && old != item) old->Unselect();
     selectedMenuItem = i;
+    // It keeps the highlight, so Enter afterwards means the same item.
+    if (!item->IsSelected()) item->SetSelected();
     ExecuteMenuAction(item->MenuAction());
     return;
   }
@@ -261,7 +271,7 @@ std::string MainMenuHandler::lastScene() {
     return {};
   }
   try {
-    GameManagement::SaveSystem::SaveFile save = GameManagement::SaveSystem::SaveFile::FromJson(*text);
+    GameManagement::SaveSystem::SaveFile save = GameManagement::SaveSystem::SaveFile::FromJson(*text, SavePath());
     if (save.LastScene.empty() || !engine::SceneManager::SceneExists(save.LastScene)) {
       engine::Log::Error("[MainMenuHandler] The save file names no scene to continue in: '" + save.LastScene + "'");
       return {};
@@ -275,13 +285,23 @@ std::string MainMenuHandler::lastScene() {
 
 engine::Routine MainMenuHandler::fadeAndLoadScene(std::string scene) {
   leaving_ = true;
+  const float musicWas = musicSource.Get() ? musicSource.Get()->volume : 1.0f;
   if (engine::AudioSource* music = musicSource.Get()) StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, 0, "fadeAndLoadScene"));
   if (engine::CanvasGroup* white = whiteFade.Get())
     co_await engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 1, fadeDuration).SetEase(fadeTween);
-  if (!engine::SceneManager::Get().LoadScene(scene)) {
-    engine::Log::Error("[MainMenuHandler] Could not load scene '" + scene + "'");
+  engine::SceneLoadHandle load = engine::SceneManager::Get().LoadSceneAsync(scene);
+  co_await load;
+  if (!load || load->failed) {
+    // The menu comes back from under the white: the player may try something else.
+    engine::Log::Error("[MainMenuHandler] Could not load scene '" + scene + "' (" + (load ? load->error : "") +
+                       "); staying in the menu.");
     leaving_ = false;
     inFocus = true;
+    if (engine::GameObject* l = loadGame.Get()) l->SetActive(false);
+    if (engine::CanvasGroup* white = whiteFade.Get())
+      engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration).SetEase(fadeTween);
+    if (engine::AudioSource* music = musicSource.Get())
+      StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, musicWas, "fadeAndLoadScene"));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "src/ui/register_ui.h"
 #include "src/ui/automation.h"
 #include "src/ui/button_prompt_animator.h"
+#include "src/ui/input_mode_text.h"
 #include "src/ui/pop_up_button.h"
 #include "src/ui/pop_up_prompt.h"
 #include "src/ui/sprite_button_prompt.h"
@@ -42,6 +43,10 @@ void RegisterUiTypes() {
       .Field("input", &ButtonPromptAnimator::input)
       .Field("delay", &ButtonPromptAnimator::delay)
       .Field("promptAnimation", &ButtonPromptAnimator::promptAnimation);
+  reg.Type<InputModeText>("InputModeText")
+      .Field("touchText", &InputModeText::touchText)
+      .Field("keysText", &InputModeText::keysText)
+      .Field("padText", &InputModeText::padText);
   reg.Type<SpriteButtonPrompt>("SpriteButtonPrompt")
       .Field("sprites", &SpriteButtonPrompt::sprites)
       .Field("delay", &SpriteButtonPrompt::delay)

@@ -18,7 +18,21 @@ set(RUN "${WORK}/elsewhere")
 set(XDG "${WORK}/xdg")
 set(APP org.fennow.Fennow)
 
+# The prefix as a player meets it, and back as its owner keeps it.
+macro(prefix_permissions write)
+  if(IS_DIRECTORY "${PREFIX}")
+    set(w "")
+    if(${write})
+      set(w OWNER_WRITE)
+    endif()
+    file(CHMOD_RECURSE "${PREFIX}" PERMISSIONS OWNER_READ ${w} GROUP_READ WORLD_READ
+         DIRECTORY_PERMISSIONS OWNER_READ ${w} OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    file(CHMOD "${PREFIX}/bin/fennow" PERMISSIONS OWNER_READ ${w} OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+         WORLD_READ WORLD_EXECUTE)
+  endif()
+endmacro()
 macro(fail why)
+  prefix_permissions(TRUE)
   file(REMOVE_RECURSE "${WORK}")
   message(FATAL_ERROR "${why}")
 endmacro()
@@ -65,12 +79,14 @@ file(CHMOD "${RUN}" "${XDG}" "${WORK}/home" DIRECTORY_PERMISSIONS OWNER_READ OWN
      GROUP_READ GROUP_WRITE GROUP_EXECUTE WORLD_READ WORLD_WRITE WORLD_EXECUTE)
 file(CHMOD "${WORK}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
      WORLD_READ WORLD_EXECUTE)
+# Root may write anywhere: the game then runs as nobody. Anyone else loses the write bits.
 set(as_player)
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 find_program(SETPRIV setpriv)
 if(uid STREQUAL "0" AND SETPRIV)
   set(as_player ${SETPRIV} --reuid=nobody --regid=nogroup --clear-groups)
 endif()
+prefix_permissions(FALSE)
 set(player_env --unset=FENNOW_ASSETS --unset=XDG_DATA_HOME "HOME=${WORK}/home" "XDG_DATA_HOME=${XDG}"
     "TMPDIR=${WORK}/home")
 
@@ -115,6 +131,7 @@ if(override_rc EQUAL 0)
   fail("FENNOW_ASSETS pointing at an empty folder still found the scene")
 endif()
 
+prefix_permissions(TRUE)
 snapshot(after)
 if(NOT before STREQUAL after)
   fail("the game wrote inside its install prefix")

@@ -8,7 +8,10 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "fuzz/content_entry.h"
 #include "fuzz/loader_entry.h"
+#include "src/game.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace {
 
@@ -54,6 +57,34 @@ TEST(LoaderCorpusTest, DialogueFilesNeverCrash) {
   Seen s = FeedFolder("dialogue", fennow::fuzz::FeedDialogue);
   EXPECT_GE(s.accepted, 3);
   EXPECT_GE(s.rejected, 2);
+}
+
+// The content loaders; the scene and SDK feeds build components, so they get an engine.
+class ContentCorpusTest : public enginetest::EngineTest {
+ protected:
+  void SetUp() override { fennow::RegisterGameTypes(); }
+  void TearDown() override {
+    fennow::NimbSDK::NimbSDKManager::SetInterface(nullptr);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(ContentCorpusTest, EveryContentLoaderMeetsDeepHugeAndDamagedFilesWithoutCrashing) {
+  struct Case {
+    const char* folder;
+    fennow::fuzz::Outcome (*feed)(std::string_view);
+    int accepted;  // at least this many whole files load
+  };
+  const Case cases[] = {
+      {"scene", fennow::fuzz::FeedScene, 3},       {"material", fennow::fuzz::FeedMaterial, 3},
+      {"sprite_meta", fennow::fuzz::FeedSpriteMeta, 2}, {"teabook", fennow::fuzz::FeedTeaBook, 1},
+      {"map_names", fennow::fuzz::FeedMapNames, 2}, {"sdk_reply", fennow::fuzz::FeedSdkReply, 5},
+  };
+  for (const Case& c : cases) {
+    Seen s = FeedFolder(c.folder, c.feed);
+    EXPECT_GE(s.accepted, c.accepted) << c.folder;
+    EXPECT_GE(s.rejected, 2) << c.folder << ": the deep seeds must be refused";
+  }
 }
 
 }  // namespace

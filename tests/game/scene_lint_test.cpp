@@ -33,6 +33,14 @@ class SceneLintTest : public GameTest {
     }
     return names;
   }
+  // A game that ships a missing or damaged picture or sound still plays (it draws nothing, or
+  // plays as silence), but the data must have none.
+  void ExpectEveryPictureAndSound() {
+    for (const engine::LogEntry& e : log_.Entries())
+      if (e.level >= engine::LogLevel::Warning &&
+          (e.text.find("draws nothing") != std::string::npos || e.text.find("plays as silence") != std::string::npos))
+        ADD_FAILURE() << e.text;
+  }
 };
 
 TEST_F(SceneLintTest, EveryScene) {
@@ -44,19 +52,23 @@ TEST_F(SceneLintTest, EveryScene) {
                                         "assets/scenes/" + name + ".json", &error);
     ASSERT_NE(file, nullptr) << error;
     std::vector<std::string> errors;
+    log_.Clear();
     EXPECT_NE(engine::Blueprint::PrepareScene(*file, errors), nullptr) << name;
     for (const std::string& e : errors) ADD_FAILURE() << e;
+    ExpectEveryPictureAndSound();
   }
 }
 
 TEST_F(SceneLintTest, EveryPrefab) {
   for (const std::string& name : Names("prefabs")) {
     std::vector<std::string> errors;
+    log_.Clear();
     engine::Blueprint::PreparePrefab(name, errors);
     // A path that starts with "/" names a root of the scene the prefab is placed in (the hero, the
     // minigame): on its own the prefab cannot reach it, and EveryScene checks it where it is placed.
     std::erase_if(errors, [](const std::string& e) { return e.find(": no object at '/") != std::string::npos; });
     for (const std::string& e : errors) ADD_FAILURE() << name << ": " << e;
+    ExpectEveryPictureAndSound();
   }
 }
 

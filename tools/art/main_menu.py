@@ -1,5 +1,6 @@
 """The main menu's backdrop: the wall of Fennow's tea corner, the window with the hills and the
-town behind it, and his tea cup full (with steam) and empty, for the light and weather carousel."""
+town behind it, and his tea cup full (with steam) and empty, for the light and weather carousel;
+and the arrow keys prompt of the first-start tutorial."""
 
 import svgkit
 
@@ -72,6 +73,24 @@ def _empty(cup):
 FILES["cup_empty"] = _empty(FILES["cup_full"])
 
 
+# The arrow keys as the keyboard's walking prompt (the tutorial card shows them without a touch
+# screen), drawn like the other key caps of ui/prompts.
+def _cap(x, y, way):
+    cx, cy = x + 18, y + 16
+    points = {"up": [(cx, cy - 8), (cx + 8, cy + 5), (cx - 8, cy + 5)],
+              "down": [(cx, cy + 8), (cx + 8, cy - 5), (cx - 8, cy - 5)],
+              "left": [(cx - 8, cy), (cx + 5, cy - 8), (cx + 5, cy + 8)],
+              "right": [(cx + 8, cy), (cx - 5, cy - 8), (cx - 5, cy + 8)]}[way]
+    return ('<rect x="%d" y="%d" width="36" height="34" rx="8" fill="#b4733f" stroke="#4a3026" '
+            'stroke-width="3" stroke-linejoin="round"/>\n'
+            '<rect x="%d" y="%d" width="36" height="30" rx="8" fill="#fdf4e3" stroke="#4a3026" '
+            'stroke-width="3" stroke-linejoin="round"/>\n'
+            '<polygon points="%s" fill="#4a3026"/>') % (
+        x, y + 4, x, y, " ".join("%d,%d" % p for p in points))
+
+
 def build():
     for name, (w, h, body) in FILES.items():
         svgkit.write("scenes/main_menu/" + name, w, h, body)
+    keys = [_cap(42, 4, "up"), _cap(2, 44, "left"), _cap(42, 44, "down"), _cap(82, 44, "right")]
+    svgkit.write("ui/prompts/arrow_keys", 120, 84, keys)

@@ -151,7 +151,8 @@ void SdlPlatform::Poll() {
   while (SDL_PollEvent(&e)) {
     TrackWindow(e);
     if (HandleWindowKeys(e)) continue;
-    if (deviceInput_ || e.type == SDL_WINDOWEVENT) InputSystem::Get().HandleEvent(e);
+    // A replay plays its own input (focus and size included): the window's stays out of it.
+    if (deviceInput_) InputSystem::Get().HandleEvent(e);
     DispatchSdlEvent(e);
     if (e.type == SDL_QUIT) Engine::Get().RequestQuit();
     if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
@@ -217,6 +218,11 @@ void SdlPlatform::Resize(int width, int height) {
   if (!window_) return;
   if (fullscreen()) SetFullscreen(false);
   SDL_SetWindowSize(window_, width, height);
+  // The game keeps seeing this size even where the window cannot take it (a smaller display):
+  // the picture is scaled into the window instead, drawn whole every time.
+  fixedScreen_ = {width, height};
+  SDL_RenderSetLogicalSize(renderer_, width, height);
+  keepsPicture_ = false;
   Graphics::SetScreenSize(width, height);
   if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({width, height});
   forceRedraw_ = true;
@@ -280,7 +286,9 @@ void SdlPlatform::Render() {
   if (!renderer_) return;
   ReportFrames();
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+  if (fixedScreen_.first > 0) {
+    Graphics::SetScreenSize(fixedScreen_.first, fixedScreen_.second);
+  } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
     Graphics::SetScreenSize(w, h);
     if (InputSystem* input = InputSystem::TryGet()) input->SetScreenSize({w, h});
   }
@@ -322,14 +330,22 @@ void SdlPlatform::Render() {
 
 void SdlPlatform::ReportFrames() {
   // FENNOW_FRAME_STATS=1: every five seconds, how many frames were drawn and how many skipped.
+  // The longest frame is the longest time from one frame's drawing to the next one's.
   if (!frameStats_) return;
   const std::uint64_t now = SDL_GetTicks64();
+  const std::uint64_t counter = SDL_GetPerformanceCounter();
+  if (lastFrameCounter_)
+    longestFrame_ = std::max(longestFrame_, static_cast<double>(counter - lastFrameCounter_) * 1000.0 /
+                                                static_cast<double>(SDL_GetPerformanceFrequency()));
+  lastFrameCounter_ = counter;
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
   Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
             " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
-            std::to_string(now - statsSince_) + " ms");
+            std::to_string(now - statsSince_) + " ms; the longest took " +
+            std::to_string(static_cast<int>(std::lround(longestFrame_))) + " ms");
   drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
+  longestFrame_ = 0;
   statsSince_ = now;
 }
 

@@ -8,7 +8,8 @@
 // would look exactly like the last one (same Graphics::FrameSignature) is not drawn again; window
 // events force a redraw. On the software renderer only the rectangles that changed are drawn and
 // shown (Graphics::RenderChanged); FENNOW_WHOLE_FRAMES=1 draws whole frames there too.
-// FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped every five seconds.
+// FENNOW_FRAME_STATS=1 logs how many frames were drawn and skipped, and the longest, every five
+// seconds.
 //
 // F11 and Alt+Enter switch between the window and the full screen (the desktop's resolution);
 // those keys never reach the game. With PlatformOptions::windowStateFile the window opens at
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
@@ -79,6 +81,8 @@ class SdlPlatform : public Platform {
   std::vector<SDL_Rect> rects_;
   bool frameStats_ = false;
   std::uint64_t statsSince_ = 0;
+  std::uint64_t lastFrameCounter_ = 0;
+  double longestFrame_ = 0;
   std::uint64_t lastPresent_ = 0;
   HookId pollHook_ = 0, renderHook_ = 0;
   std::string windowStateFile_;
@@ -87,6 +91,7 @@ class SdlPlatform : public Platform {
   bool deviceInput_ = true;
   std::function<void()> onRecordKey_;
   bool recordingMark_ = false;
+  std::pair<int, int> fixedScreen_{0, 0};  // a replay's recorded screen size, once it set one
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 #include "src/core/global_flags.h"
 #include "src/core/input_action.h"
 #include "src/core/save_manager.h"
+#include "src/ui/input_mode_text.h"
+#include "src/ui/localizable_text.h"
 #include "src/world/interaction/description_object.h"
 #include "src/world/interaction/interaction_manager.h"
 #include "src/world/interaction/level_transition.h"
@@ -68,6 +70,12 @@ void InitialTutorialEvent::onStart() {
   // Set at once: leaving the house before moving still counts as having seen it.
   if (gm && gm->SaveManager) gm->SaveManager->SetFlag(flagName, 1, true);
 
+  const UI::PromptMode mode = UI::CurrentPromptMode();
+  if (mode != UI::PromptMode::Touch) {
+    ShowKeysOrPad(mode == UI::PromptMode::Pad);
+    watching_ = true;
+    return;
+  }
   // The touch layout: the stick and one Confirm button, no keys and no sprint.
   for (auto& key : arrowKeys)
     if (engine::GameObject* go = key.Get()) engine::Destroy(go);
@@ -81,6 +89,43 @@ void InitialTutorialEvent::onStart() {
   }
   if (engine::GameObject* go = mobileStick.Get()) go->SetActive(true);
   watching_ = true;
+}
+
+// Without a touch screen the card names the keys (or the pad's stick and buttons) and sprinting:
+// the pictures become their prompts and each line its "_keys" or "_pad" version.
+void InitialTutorialEvent::ShowKeysOrPad(bool pad) {
+  auto picture = [](const engine::Ref<engine::GameObject>& ref, const char* path) {
+    if (engine::GameObject* go = ref.Get())
+      if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->SetSpritePath(path);
+  };
+  for (auto& key : arrowKeys) picture(key, pad ? "sprites/ui/prompts/pad_stick.svg" : "sprites/ui/prompts/arrow_keys.svg");
+  picture(confirm, pad ? "sprites/ui/prompts/pad_south.svg" : "sprites/ui/prompts/key_wide_0.svg");
+  picture(sprint, pad ? "sprites/ui/prompts/pad_west.svg" : "sprites/ui/prompts/key_wide_0.svg");
+  // Three columns, each picture above its line: walk, look and talk, sprint.
+  auto place = [](engine::GameObject* go, float x, float y, float scale) {
+    if (!go) return;
+    go->transform()->SetLocalPosition({x, y, 0});
+    go->transform()->SetLocalScale({scale, scale, 1});
+  };
+  for (auto& key : arrowKeys) place(key.Get(), -180, 20, 1.2f);
+  place(confirm.Get(), 0, 20, 1.0f);
+  place(sprint.Get(), 180, 20, 1.0f);
+  const float columns[] = {-180, 0};
+  for (std::size_t i = 0; i < promptTexts.size() && i < 2; ++i)
+    if (engine::TextLabel* t = promptTexts[i].Get()) place(t->gameObject(), columns[i], -78, 1.0f);
+  place(sprintText.Get(), 180, -78, 1.0f);
+  if (engine::GameObject* go = mobileStick.Get(); go && !arrowKeys.empty() && go != arrowKeys.front().Get()) go->SetActive(false);
+  if (engine::GameObject* go = sprint.Get()) go->SetActive(true);
+  if (engine::GameObject* go = sprintText.Get()) go->SetActive(true);
+  std::vector<engine::GameObject*> labels;
+  for (auto& label : promptTexts)
+    if (label) labels.push_back(label->gameObject());
+  if (engine::GameObject* go = sprintText.Get()) labels.push_back(go);
+  for (engine::GameObject* go : labels)
+    if (auto* text = go->GetComponent<UI::LocalizableText>()) {
+      text->id += pad ? "_pad" : "_keys";
+      text->SetText();
+    }
 }
 
 void InitialTutorialEvent::Update() {

@@ -62,6 +62,7 @@ class InitialTutorialEvent : public SimpleEventBase {
   void onStart() override;
 
  private:
+  void ShowKeysOrPad(bool pad);
   engine::Vec3 initialPosition{};
   bool fadeBegun_ = false;
   bool watching_ = false;

@@ -6,6 +6,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "src/core/audio_source_handler.h"
 #include "src/core/game_manager.h"
@@ -61,6 +62,12 @@ void MapBase::Start() {
     bubble->SetTweenDY(bubble->TweenDY() * s);
   transform()->SetPosition({transform()->position().x, -180.0f * s, 0});
 
+  if (auto* gm = GameManagement::GameManager::Instance(); gm && gm->SceneTransition) {
+    transitions_ = gm->SceneTransition;
+    transitionFailedListener_ = gm->SceneTransition->OnTransitionFailed.Subscribe(
+        [this](const std::string&, const std::string&) { TravelFailed(); });
+  }
+
   PopulateVisitableLocations();
   selectedLocationIndex = CurrentLocationIndex();
   if (auto* save = Save())
@@ -87,6 +94,9 @@ void MapBase::OnDestroy() {
   if (flagListener_)
     if (auto* save = Save()) save->OnFlagChange.Unsubscribe(flagListener_);
   flagListener_ = 0;
+  if (auto* transitions = transitions_.Get(); transitions && transitionFailedListener_)
+    transitions->OnTransitionFailed.Unsubscribe(transitionFailedListener_);
+  transitionFailedListener_ = 0;
 }
 
 void MapBase::OnFlagChange(const std::string& flag) {
@@ -112,6 +122,15 @@ void MapBase::PopulateVisitableLocations() {
     if (!save->FlagExists(location->AreaName())) continue;
     int value = save->GetFlag(location->AreaName());
     if (value != 1 && value != 2) continue;
+    // A place whose scene comes later in the story is not offered until it exists (the place
+    // the hero is in always is: choosing it only closes the map).
+    auto* local = GameManagement::LocalManager::LocalManager::Instance();
+    const bool here = local && local->CurrentArea() == location->AreaName();
+    if (!here && !engine::SceneManager::SceneExists(location->TargetScene())) {
+      engine::Log::Warning("[MapBase] The location '" + location->AreaName() + "' is open but its scene '" +
+                           location->TargetScene() + "' does not exist; it is not offered for travel.");
+      continue;
+    }
     visitableLocations.push_back(location);
     location->SetValues(unselectedOpacity, selectedTweenTime, this, value == 2);
   }
@@ -184,8 +203,10 @@ void MapBase::TweenOutAndCloseMap() {
   auto finish = [self] {
     MapBase* m = self.Get();
     if (!m) return;
-    m->ApplyMapOpacity();
+    // The pulse stops first: stopping it puts its name back at the unselected alpha, which the
+    // map's own opacity (now 0) must then hide.
     if (MapLocation* selected = m->SelectedLocation()) selected->StopSineOpacityTweener();
+    m->ApplyMapOpacity();
     SetMovement(true);
     engine::Vec3 p = m->transform()->position();
     m->transform()->SetPosition({m->initialX, p.y, p.z});
@@ -199,6 +220,13 @@ void MapBase::TweenOutAndCloseMap() {
     if (MapBase* m = self.Get()) m->ApplyMapOpacity();
   });
   fade.OnComplete(finish);
+}
+
+void MapBase::TravelFailed() {
+  if (enabled()) return;  // this map was not travelling
+  SetEnabled(true);
+  for (MapLocation* location : allLocations) location->SetEnabled(true);
+  TweenOutAndCloseMap();
 }
 
 void MapBase::Update() {

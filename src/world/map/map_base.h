@@ -21,6 +21,10 @@ namespace fennow::Audio {
 class AudioSourceHandler;
 }
 
+namespace fennow::GameManagement {
+class SceneTransitionManager;
+}
+
 namespace fennow::Map {
 
 class MapLocation;
@@ -53,6 +57,8 @@ class MapBase : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Back from a journey whose scene could not be loaded: the map takes input again and closes.
+  void TravelFailed();
   // A location flag set while the scene runs (a conversation opening a place with the map up)
   // makes that place selectable at once.
   void OnFlagChange(const std::string& flag);
@@ -71,6 +77,8 @@ class MapBase : public engine::Component {
   bool switchedToMouse = false;
   float initialX = 0;
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
+  engine::Ref<GameManagement::SceneTransitionManager> transitions_;
+  std::uint64_t transitionFailedListener_ = 0;
   engine::ListenerId flagListener_ = 0;
 };
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/gain_ramp.h"
@@ -129,6 +131,31 @@ TEST_F(AudioSourceTest, SwitchingOffStopsAndDisabledCannotPlay) {
   EXPECT_EQ(engine::AudioSystem::Current()->PlayingCount(), 0u);
 }
 
+TEST_F(AudioSourceTest, AMissingOrDamagedClipPlaysAsSilenceWithAWarning) {
+  const auto* type = engine::Registry().Find("AudioSource");
+  ASSERT_NE(type, nullptr);
+  // A scene naming a sound that is not there still loads; the source is silent.
+  auto s = std::make_unique<AudioSource>();
+  nlohmann::json j = {{"clip", "audio/no_such_sound"}, {"playOnAwake", true}};
+  engine::LoadContext ctx("test.json");
+  engine::Registry().ReadFields(*type, *s, engine::DataReader(&j, &ctx));
+  EXPECT_TRUE(ctx.Errors().empty());
+  EXPECT_EQ(s->clip, nullptr);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "test.json: clip: no audio clip at 'audio/no_such_sound'; it plays as silence"))
+      << (log_.Entries().empty() ? "" : log_.Entries().back().text);
+  AudioSource* raw = s.get();
+  engine::GameObject::Create("Quiet")->AttachComponent(std::move(s));
+  raw->Play();  // nothing to hear, nothing to fail
+  EXPECT_FALSE(raw->isPlaying());
+  // A damaged file is a warning too, and no clip.
+  const TempDir dir("audio");
+  const std::string damaged = (dir / "damaged.wav").string();
+  std::ofstream(damaged, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt ";
+  log_.Clear();
+  EXPECT_EQ(engine::AudioClip::Load(damaged), nullptr);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "plays as silence"));
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeAndSceneFields) {
   const auto* type = engine::Registry().Find("AudioSource");
   ASSERT_NE(type, nullptr);
@@ -139,8 +166,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeAndSceneFields) {
   const Case cases[] = {
       {R"({"clip": "audio/click", "volume": 0.5, "loop": true, "playOnAwake": true})", ""},
       {R"({"clip": "click.wav"})", ""},
-      {R"({"clip": "audio/no_such_sound"})", "no audio clip 'audio/no_such_sound'"},
-      {R"({"clip": 3})", "expected a audio clip path"},
+      {R"({"clip": 3})", "expected an audio clip path"},
   };
   for (const Case& c : cases) {
     auto s = std::make_unique<AudioSource>();

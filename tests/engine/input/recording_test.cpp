@@ -162,7 +162,7 @@ TEST(RecordingSession, AReplayGivesTheDevicesTheRecordedFrames) {
     Recorder recorder(engine);
     recorder.SetCheckpointInterval(0.05);
     recorder.SetCheckpoint([] { return std::string("{\"frame\":") + std::to_string(Time::FrameCount()) + "}"; });
-    ASSERT_TRUE(recorder.Start(path, {"S", 9, {}}, nullptr));
+    ASSERT_TRUE(recorder.Start(path, {"S", 9, true, {}}, nullptr));
     const float steps[] = {1.0f / 60, 0.033f, 0.1f, 0.0125f, 0.021f, 0.05f, 0.017f, 0.019f};
     engine.AddHook(FrameStage::Messages, [&] { played.frames.push_back(Latched(input)); });
     for (int f = 0; f < 8; ++f) {
@@ -187,6 +187,7 @@ TEST(RecordingSession, AReplayGivesTheDevicesTheRecordedFrames) {
   ScriptParseResult parsed = LoadScript(path);
   ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
   EXPECT_EQ(parsed.script.recording.frames, 8);
+  EXPECT_EQ(parsed.script.recording.touchScreen, 1);
   EXPECT_TRUE(parsed.script.recording.complete);
   {
     EngineConfig config;

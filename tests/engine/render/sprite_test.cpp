@@ -80,7 +80,7 @@ TEST_F(SpriteTest, MissingAndBrokenFilesAreLoggedOnceAndGiveNothing) {
   EXPECT_EQ(r->Bounds().width, 0);
 }
 
-TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
+TEST_F(SpriteTest, DamagedImageFilesDrawNothingWithAWarning) {
   const TempDir dir("sprite");
   struct Case {
     const char* file;
@@ -100,9 +100,11 @@ TEST_F(SpriteTest, DamagedImageFilesAreErrorsNotCrashes) {
     if (s) {
       // A decoder may still make something of it; then it must be usable.
       EXPECT_GT(s->imageSize().x, 0) << c.file;
-      s->TextureFor(1.0f);  // may be empty, must not crash
+      for (int frame = 0; frame < 3; ++frame) s->TextureFor(1.0f);  // may be empty, must not crash
+      EXPECT_LE(log_.Count("cannot rasterise"), 1) << c.file << ": told once, not every frame";
     } else {
-      EXPECT_TRUE(log_.Contains(LogLevel::Error, path)) << c.file;
+      EXPECT_TRUE(log_.Contains(LogLevel::Warning, path)) << c.file;
+      EXPECT_TRUE(log_.Contains(LogLevel::Warning, "draws nothing")) << c.file;
     }
   }
 }

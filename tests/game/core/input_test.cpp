@@ -153,6 +153,7 @@ class MobileTest : public InputTest {
     // Both live on the game-manager object in the game, which outlives scene loads.
     engine::DontDestroyOnLoad(layer);
     engine::DontDestroyOnLoad(input->gameObject());
+    sys().SetTouchScreenPresent(true);  // a phone, unless a case says otherwise
     Frame();
   }
   MobileButton* MakeButton(const char* name, engine::GameObject* layer) {
@@ -220,6 +221,33 @@ TEST_F(MobileTest, ConfirmComesFromTheButtonOrFromAnyTouchByWhoCanMove) {
     Frame();
     EXPECT_FALSE(input->GetButton(InputAction::Confirm));
   }
+}
+
+// A desktop without a touch screen: the layer stays hidden (and takes no touches) while keys and
+// the mouse play, even when the tutorial forces it on; the first finger brings it as on a phone.
+TEST_F(MobileTest, WithoutATouchScreenTheLayerWaitsForTheFirstTouch) {
+  sys().SetTouchScreenPresent(false);
+  MakePlayer(true);
+  helper->ForceCanvasToShow(true);
+  sys().InjectKey(engine::keys::kSpace, true);
+  Frame();
+  EXPECT_EQ(sys().lastDevice(), engine::InputDevice::Keyboard);
+  sys().InjectKey(engine::keys::kSpace, false);
+  sys().InjectMouseMove({300, 300});
+  Frame(30);
+  EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  EXPECT_EQ(sys().lastDevice(), engine::InputDevice::Mouse);
+  sys().InjectTouch(1, {900, 300}, true);
+  Frame();
+  sys().InjectTouch(1, {900, 300}, false);
+  Frame(30);
+  EXPECT_EQ(sys().lastDevice(), engine::InputDevice::Touch);
+  EXPECT_TRUE(sys().TouchInUse());
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);  // the tutorial's forced show now applies
+  helper->ResetOverride();
+  Frame(30);
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
 }
 
 TEST_F(MobileTest, ButtonsFeedTheirActionsUnlessTheLayerIsFadedOut) {
@@ -351,6 +379,7 @@ class PrefabControlsTest : public GameTest {
     engine::Graphics::SetScreenSize(1280, 720);
     engine::PointerRouter::Reset();
     engine::PointerRouter::Install();
+    engine::InputSystem::Get().SetTouchScreenPresent(true);  // a phone
     EXPECT_TRUE(engine::SceneManager::Get().LoadScene("CoreSmoke"));
     Frame(30);  // the layer fades in once the hero may move
   }

@@ -21,6 +21,8 @@
 #include "src/core/shy_animation_check.h"
 #include "src/core/z_order_manager.h"
 #include "src/game.h"
+#include "src/world/player/player_controller.h"
+#include "tests/game/asset_overlay.h"
 #include "tests/game/game_fixture.h"
 
 namespace gametest {
@@ -120,14 +122,41 @@ TEST_F(TransitionTest, ACustomColourAndDurationHoldForOneTransitionOnly) {
   EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), "CoreSmoke");
 }
 
-TEST_F(TransitionTest, AMissingSceneLeavesTheCurtainClosed) {
-  Open("CoreSmoke");
-  Seconds(1);
-  transitions()->TransitionToScene("NoSuchPlace");
-  Seconds(2);
-  EXPECT_FLOAT_EQ(Curtain(), 1.0f);
-  EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), "CoreSmoke");
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "NoSuchPlace"));
+TEST_F(TransitionTest, ASceneThatCannotLoadOpensTheCurtainAgainOnThisSceneWithTheHeroFree) {
+  AssetOverlay assets;
+  assets.SetScene("Damaged", R"({"objects": [{"name": "half)");
+  assets.SetScene("UnknownParts", R"({"objects": [{"name": "a", "components": [{"type": "NoSuchComponent"}]}]})");
+  struct Case {
+    const char* scene;
+    const char* why;  // in the log line
+  };
+  const Case cases[] = {
+      {"NoSuchPlace", "there is no scene file for it"},  // a location whose scene comes later
+      {"Damaged", "Damaged"},
+      {"UnknownParts", "NoSuchComponent"},
+  };
+  for (const Case& c : cases) {
+    Open("CoreSmoke");
+    Seconds(1);
+    std::vector<std::string> failed;
+    auto listener = transitions()->OnTransitionFailed.Subscribe(
+        [&](const std::string& scene, const std::string&) { failed.push_back(scene); });
+    auto* hero = fennow::Player::PlayerController::Instance();
+    ASSERT_NE(hero, nullptr);
+    hero->movementEnabled = false;  // as a door or the map leaves him
+    log_.Clear();
+    transitions()->TransitionFennowToScene(c.scene, {300, -100, 0}, true);
+    Seconds(2);
+    EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), "CoreSmoke") << c.scene;
+    EXPECT_FLOAT_EQ(Curtain(), 0.0f) << c.scene;
+    EXPECT_TRUE(hero->movementEnabled) << c.scene;
+    EXPECT_EQ(Hero()->transform()->position().x, -200) << c.scene << ": the hero stays where he was";
+    EXPECT_EQ(failed, std::vector<std::string>{c.scene});
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, std::string("Could not go to the scene '") + c.scene)) << c.scene;
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "staying in 'CoreSmoke'")) << c.scene;
+    EXPECT_TRUE(log_.Contains(c.why)) << c.scene;
+    transitions()->OnTransitionFailed.Unsubscribe(listener);
+  }
 }
 
 TEST_F(TransitionTest, TheSecondManagerGoesAndTheFirstKeepsItsState) {

@@ -29,6 +29,7 @@ class ConversationSceneTest : public GameTest {};
 TEST_F(ConversationSceneTest, ScriptedRunMatchesTheGoldenFrames) {
   fennow::RegisterGameTypes();
   engine::Graphics::SetScreenSize(1280, 720);
+  engine::InputSystem::Get().SetTouchScreenPresent(true);  // the frames show a phone's controls
   std::string text = ReadFile(std::string(FENNOW_TEST_SOURCE) + "/e2e/scripts/conversation.txt");
   ASSERT_NE(text, "<missing>");
   engine::ScriptParseResult parsed =

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input_system.h"
+#include "engine/text/text_label.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/object/world.h"
@@ -13,6 +15,7 @@
 #include "src/presentation/background/simple_bg_object_animator.h"
 #include "src/story/events/fennow_house.h"
 #include "src/story/events/west_forest.h"
+#include "src/ui/localizable_text.h"
 #include "src/world/interaction/description_object.h"
 #include "src/world/interaction/dialogue_object.h"
 #include "src/world/interaction/level_transition.h"
@@ -130,6 +133,7 @@ TEST_F(FirstChapterEventsTest, TheMapPostOpensWithTheTownMap) {
 }
 
 TEST_F(FirstChapterEventsTest, TheTutorialShowsOnceAndFadesOnlyAfterTheHeroMoves) {
+  engine::InputSystem::Get().SetTouchScreenPresent(true);  // a phone: the touch layout
   MakeHero({100, 0, 0});
   auto* card = engine::GameObject::Create("Tutorial");
   auto* key = engine::GameObject::Create("ArrowKeys");
@@ -165,6 +169,41 @@ TEST_F(FirstChapterEventsTest, TheTutorialShowsOnceAndFadesOnlyAfterTheHeroMoves
   again->AddComponent<FennowHouse::InitialTutorialEvent>()->flagName = "tutorialSeen";
   Frame();
   EXPECT_FALSE(again->activeSelf());
+}
+
+// A desktop without a touch screen: the card keeps the keys and sprinting, shows the arrow keys
+// and the lines written for the keys, and leaves the on-screen stick out.
+TEST_F(FirstChapterEventsTest, WithoutATouchScreenTheTutorialNamesTheKeys) {
+  MakeHero({100, 0, 0});
+  auto* card = engine::GameObject::Create("Tutorial");
+  auto child = [&](const char* name) {
+    auto* go = engine::GameObject::Create(name);
+    go->transform()->SetParent(card->transform());
+    return go;
+  };
+  auto* key = child("ArrowKeys");
+  auto* keySprite = key->AddComponent<engine::SpriteRenderer>();
+  auto* stick = child("MobileStick");
+  stick->SetActive(false);
+  auto* sprint = child("Sprint");
+  auto* moveText = child("MoveText");
+  auto* label = moveText->AddComponent<engine::TextLabel>();
+  auto* localized = moveText->AddComponent<fennow::UI::LocalizableText>();
+  localized->file = "Tutorial";
+  localized->id = "tutorial_move";
+  auto* ev = card->AddComponent<FennowHouse::InitialTutorialEvent>();
+  ev->flagName = "tutorialSeen";
+  ev->arrowKeys = {key};
+  ev->mobileStick = stick;
+  ev->sprint = sprint;
+  ev->promptTexts = {label};
+  Frame(2);
+  EXPECT_TRUE(key->activeSelf());
+  EXPECT_NE(keySprite->spritePath().find("arrow_keys"), std::string::npos) << keySprite->spritePath();
+  EXPECT_FALSE(stick->activeSelf());
+  EXPECT_TRUE(sprint->activeSelf());
+  EXPECT_EQ(localized->id, "tutorial_move_keys");
+  EXPECT_EQ(label->text, "方向键走一走");
 }
 
 TEST_F(FirstChapterEventsTest, ParallaxLayersAgainstTheCamera) {

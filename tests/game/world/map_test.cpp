@@ -6,11 +6,13 @@
 #include <algorithm>
 
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene_manager.h"
 #include "src/core/local_manager.h"
 #include "src/world/map/map_base.h"
 #include "src/world/map/map_location.h"
 #include "src/world/map/map_location_name_sprites.h"
 #include "engine/text/text_label.h"
+#include "tests/game/asset_overlay.h"
 #include "tests/game/world/hero_fixture.h"
 
 namespace gametest {
@@ -22,6 +24,10 @@ using fennow::Map::MapLocation;
 class MapTest : public HeroTest {
  protected:
   void SetUp() override {
+    // A stand-in scene for every map location whose scene is not written yet, so every open
+    // location can be travelled to.
+    for (const char* scene : {"Field", "Marketplace", "Plaza", "EastForest", "Lagoon", "Theater", "SalamandroHouse", "Villa"})
+      if (!engine::SceneManager::SceneExists(scene)) assets_.SetScene(scene, R"({"objects": []})");
     MakeHero();
     save->SetFlag("FennowHouse", 2);
     save->SetFlag("WestForest", 1);
@@ -51,6 +57,7 @@ class MapTest : public HeroTest {
     for (int i = 0; i < 60 && !map->IsMapUp(); ++i) Frame();
     ASSERT_TRUE(map->IsMapUp());
   }
+  AssetOverlay assets_;
 };
 
 TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) {
@@ -88,6 +95,19 @@ TEST_F(MapTest, APlaceOpenedWhileTheMapIsUpCanBeChosenAtOnce) {
   EXPECT_EQ(Selected(map), "Field");
   Press("Move Horizontal", 1);
   EXPECT_EQ(Selected(map), "Marketplace");
+}
+
+TEST_F(MapTest, APlaceWhoseSceneComesLaterIsNotOfferedButThePlaceTheHeroIsInIs) {
+  assets_.RemoveScene("Field");
+  assets_.RemoveScene("WestForest");
+  MapBase* map = MakeMap("WestForest");
+  ASSERT_NE(map, nullptr);
+  std::vector<std::string> offered;
+  for (MapLocation* l : map->VisitableLocations()) offered.push_back(l->AreaName());
+  EXPECT_EQ(offered, (std::vector<std::string>{"FennowHouse", "WestForest"}));
+  EXPECT_EQ(Selected(map), "WestForest");
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "'Field' is open but its scene 'Field' does not exist"));
+  EXPECT_FALSE(log_.Contains(engine::LogLevel::Error, "[MapBase]"));
 }
 
 TEST_F(MapTest, NeighbourNavigationStopsAtLockedLocations) {

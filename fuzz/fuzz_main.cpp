@@ -1,10 +1,11 @@
-// libFuzzer target for the dialogue loader.
+// One libFuzzer target: FENNOW_FUZZ_HEADER names the entry header and FENNOW_FUZZ_FEED the
+// function that takes the bytes (fuzz/CMakeLists.txt sets both per target).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/core/log.h"
-#include "fuzz/loader_entry.h"
+#include FENNOW_FUZZ_HEADER
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -12,6 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fennow::fuzz::FeedDialogue(std::string_view(reinterpret_cast<const char*>(data), size));
+  (void)FENNOW_FUZZ_FEED(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
