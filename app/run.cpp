@@ -62,6 +62,9 @@ int RunGame(const RunOptions& commandLine) {
   int recordedTouch = -1;
   if (!options.replay.empty()) {
     if (!LoadRecording(options.replay, recording)) return kExitBadScript;
+    if (!options.scene.empty() && options.scene != recording.recording.scene)
+      Log::Warning("[Replay] the recording starts in " + recording.recording.scene + "; --scene " + options.scene +
+                   " is left aside");
     recordedTouch = recording.recording.touchScreen;
     options.scene = recording.recording.scene;
     options.seed = recording.recording.seed;

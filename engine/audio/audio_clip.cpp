@@ -4,7 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 
@@ -102,7 +104,10 @@ std::optional<AudioInfo> ReadAudioInfo(std::string_view bytes, std::string* erro
 
 AudioClipHandle AudioClip::Load(const std::string& path) {
   auto& cache = Cache();
-  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  if (auto it = cache.find(path); it != cache.end()) {
+    audio_device::Preload(it->second->file());  // decoded again if it was freed meanwhile
+    return it->second;
+  }
   std::string file = Files::AssetPath(path);
   if (!Files::Exists(file)) file = path;
   auto bytes = Files::ReadText(file, 64u * 1024u * 1024u);
@@ -120,7 +125,25 @@ AudioClipHandle AudioClip::Load(const std::string& path) {
   }
   auto clip = std::make_shared<const AudioClip>(file, std::filesystem::path(path).stem().string(), *info);
   cache[path] = clip;
+  // Clips load with the scene that names them: its music is decoded before it is first played.
+  audio_device::Preload(file);
   return clip;
+}
+
+std::size_t AudioClip::FreeUnused() {
+  auto& cache = Cache();
+  std::unordered_set<std::string> keep;
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (!it->second) {  // a file that could not be read: remembered, nothing decoded
+      ++it;
+    } else if (it->second.use_count() == 1) {
+      it = cache.erase(it);
+    } else {
+      keep.insert(it->second->file());
+      ++it;
+    }
+  }
+  return audio_device::FreeUnused(keep);
 }
 
 AudioClipHandle AudioClip::Find(const std::string& name) {

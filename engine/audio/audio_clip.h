@@ -38,6 +38,9 @@ class AudioClip {
   // A named clip of the audio folder: "audio/<name>.ogg" or "audio/<name>.wav".
   static std::shared_ptr<const AudioClip> Find(const std::string& name);
   static void ClearCache();
+  // After a scene change: forgets the clips nothing holds any more and frees every decoded
+  // sound that no remaining clip names (unless it is still playing). Returns how many sounds.
+  static std::size_t FreeUnused();
 
  private:
   std::string file_;

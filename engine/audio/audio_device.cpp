@@ -5,7 +5,9 @@
 
 #include <array>
 #include <atomic>
+#include <future>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/audio/gain_ramp.h"
 #include "engine/core/log.h"
@@ -30,6 +32,8 @@ struct Device {
   float maxStep = 1;
   std::array<Voice, kChannels> voices;
   std::unordered_map<std::string, Mix_Chunk*> chunks;
+  // Decoding on worker threads (Preload), taken into `chunks` when first played.
+  std::unordered_map<std::string, std::shared_future<Mix_Chunk*>> loading;
 };
 
 Device& D() {
@@ -46,6 +50,30 @@ void GainEffect(int, void* stream, int len, void* udata) {
 }
 
 bool Valid(int ch) { return D().open && ch >= 0 && ch < kChannels; }
+
+// The decoded clip: made already, made by a worker (waiting for it if need be), or decoded now.
+Mix_Chunk* Chunk(const std::string& file) {
+  Device& d = D();
+  if (auto it = d.chunks.find(file); it != d.chunks.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  if (auto it = d.loading.find(file); it != d.loading.end()) {
+    chunk = it->second.get();
+    d.loading.erase(it);
+  }
+  if (!chunk) chunk = Mix_LoadWAV(file.c_str());  // also where a failed worker's reason is heard
+  if (!chunk) {
+    Log::Error("[AudioSystem] cannot decode '" + file + "': " + Mix_GetError());
+    return nullptr;
+  }
+  d.chunks[file] = chunk;
+  return chunk;
+}
+
+void FinishLoading() {
+  for (auto& [file, job] : D().loading)
+    if (Mix_Chunk* chunk = job.get()) Mix_FreeChunk(chunk);
+  D().loading.clear();
+}
 
 }  // namespace
 
@@ -83,6 +111,7 @@ void Close() {
   if (!d.open) return;
   Mix_HaltChannel(-1);
   for (int ch = 0; ch < kChannels; ++ch) Mix_UnregisterAllEffects(ch);
+  FinishLoading();
   for (auto& [file, chunk] : d.chunks) Mix_FreeChunk(chunk);
   d.chunks.clear();
   Mix_CloseAudio();
@@ -98,17 +127,8 @@ unsigned Generation() { return D().generation; }
 int Play(const std::string& file, bool loop, float volume) {
   Device& d = D();
   if (!d.open) return -1;
-  Mix_Chunk* chunk = nullptr;
-  if (auto it = d.chunks.find(file); it != d.chunks.end()) {
-    chunk = it->second;
-  } else {
-    chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-      Log::Error("[AudioSystem] cannot decode '" + file + "': " + Mix_GetError());
-      return -1;
-    }
-    d.chunks[file] = chunk;
-  }
+  Mix_Chunk* chunk = Chunk(file);
+  if (!chunk) return -1;
   int ch = 0;
   while (ch < kChannels && (d.voices[ch].used || Mix_Playing(ch))) ++ch;
   if (ch == kChannels) {
@@ -148,5 +168,41 @@ bool Playing(int ch) { return Valid(ch) && Mix_Playing(ch) != 0; }
 void SetVolume(int ch, float volume) {
   if (Valid(ch)) D().voices[ch].target.store(volume, std::memory_order_relaxed);
 }
+
+void Preload(const std::string& file) {
+  Device& d = D();
+  if (!d.open || d.chunks.count(file) || d.loading.count(file)) return;
+  d.loading[file] = std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); }).share();
+}
+
+std::size_t FreeUnused(const std::unordered_set<std::string>& keep) {
+  Device& d = D();
+  if (!d.open) return 0;
+  std::unordered_set<const Mix_Chunk*> playing;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch)) playing.insert(Mix_GetChunk(ch));
+  std::size_t freed = 0;
+  for (auto it = d.loading.begin(); it != d.loading.end();) {
+    if (keep.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (Mix_Chunk* chunk = it->second.get()) Mix_FreeChunk(chunk);
+    it = d.loading.erase(it);
+    ++freed;
+  }
+  for (auto it = d.chunks.begin(); it != d.chunks.end();) {
+    if (keep.count(it->first) || playing.count(it->second)) {
+      ++it;
+      continue;
+    }
+    Mix_FreeChunk(it->second);
+    it = d.chunks.erase(it);
+    ++freed;
+  }
+  return freed;
+}
+
+std::size_t DecodedCount() { return D().chunks.size() + D().loading.size(); }
 
 }  // namespace engine::audio_device

@@ -93,6 +93,17 @@ void ScriptPredicates::Register(const std::string& name, ScriptPredicateFactory 
   Registry()[key] = std::move(factory);
 }
 
+void ScriptPredicates::RegisterEither(const std::string& name, const std::string& yes, const std::string& no,
+                                      std::function<int()> state) {
+  Register(name, [yes, no, state](const std::vector<std::string>& args, std::string* error) -> ScriptPredicate {
+    if (args.size() != 1 || (args[0] != yes && args[0] != no)) {
+      *error = "wants " + yes + " or " + no;
+      return {};
+    }
+    return [state, want = args[0] == yes ? 1 : 0] { return state() == want; };
+  });
+}
+
 void ScriptPredicates::Unregister(const std::string& name) { Registry().erase(name); }
 bool ScriptPredicates::Has(const std::string& name) { return Registry().contains(name); }
 

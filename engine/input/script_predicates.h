@@ -21,6 +21,10 @@ class ScriptPredicates {
  public:
   // Replaces a predicate of the same name.
   static void Register(const std::string& name, ScriptPredicateFactory factory);
+  // A condition with two answers, "NAME YES" and "NAME NO" ("book is open" / "book is closed"):
+  // holds while `state` says true / false; `state` returns -1 while there is nothing to ask.
+  static void RegisterEither(const std::string& name, const std::string& yes, const std::string& no,
+                             std::function<int()> state);
   static void Unregister(const std::string& name);
   static bool Has(const std::string& name);
   static std::vector<std::string> Names();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json_reader.h"
 
 namespace engine {
 namespace {
@@ -186,37 +186,32 @@ BezierSpline BezierSpline::Transformed(Vec2 origin, Vec2 axisX, Vec2 axisY) cons
 }
 
 std::optional<BezierSpline> BezierSpline::FromJson(std::string_view text, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::optional<BezierSpline> {
-    if (error) *error = why;
-    return std::nullopt;
-  };
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return fail("not valid JSON");
-  if (!j.is_object()) return fail("expected an object with \"points\"");
+  JsonReader in;
+  const JsonValue j = in.Parse(text, JsonLimits{4u * 1024u * 1024u, 8}) ? in.RootObject() : JsonValue();
   bool closed = false;
-  if (j.contains("closed")) {
-    if (!j["closed"].is_boolean()) return fail("\"closed\" must be true or false");
-    closed = j["closed"].get<bool>();
-  }
-  if (!j.contains("points") || !j["points"].is_array()) return fail("expected an array \"points\"");
-  auto vec = [](const nlohmann::json& v, Vec2* out) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    *out = {v[0].get<float>(), v[1].get<float>()};
-    return std::isfinite(out->x) && std::isfinite(out->y);
+  if (const JsonValue c = j.Member("closed"); c.IsPresent()) c.ReadBool(&closed);
+  const JsonValue list = j.Member("points");
+  if (j.IsPresent() && !list.IsArray()) list.TypeError("an array of points");
+  // [x, y] of finite floats.
+  auto vec = [](const JsonValue& v, Vec2* out) {
+    if (!v.IsArray() || v.Size() != 2) return v.TypeError("[x, y]");
+    float x = 0, y = 0;
+    if (v.At(0).ReadFloat(&x) && v.At(1).ReadFloat(&y)) *out = {x, y};
   };
   std::vector<BezierPoint> points;
-  for (std::size_t i = 0; i < j["points"].size(); ++i) {
-    const auto& e = j["points"][i];
-    const std::string where = "points[" + std::to_string(i) + "]";
-    if (!e.is_object()) return fail(where + ": expected an object");
+  list.ForEach([&](const JsonValue& e) {
+    if (!e.IsObject()) return e.TypeError("an object");
     BezierPoint b;
-    if (!e.contains("position") || !vec(e["position"], &b.position))
-      return fail(where + ".position: expected [x, y]");
-    if (e.contains("in") && !vec(e["in"], &b.handleIn)) return fail(where + ".in: expected [x, y]");
-    if (e.contains("out") && !vec(e["out"], &b.handleOut)) return fail(where + ".out: expected [x, y]");
+    vec(e.Member("position"), &b.position);
+    if (e.Has("in")) vec(e.Member("in"), &b.handleIn);
+    if (e.Has("out")) vec(e.Member("out"), &b.handleOut);
     points.push_back(b);
+  });
+  if (!in.HasErrors() && points.size() < 2) list.Error("a path needs at least two points");
+  if (in.HasErrors()) {
+    if (error) *error = in.Summary();
+    return std::nullopt;
   }
-  if (points.size() < 2) return fail("a path needs at least two points");
   return BezierSpline(std::move(points), closed);
 }
 

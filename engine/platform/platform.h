@@ -54,7 +54,7 @@ class Platform {
 
 std::unique_ptr<Platform> CreatePlatform(const PlatformOptions& options);
 
-// Shared by both platforms: frame hooks every platform needs (texture cache sweep after a scene
+// Shared by both platforms: frame hooks every platform needs (sprite and sound sweep after a scene
 // switch, pointer routing). Returns false when no engine exists.
 bool InstallCommonHooks();
 

@@ -23,6 +23,7 @@ namespace {
 
 struct State {
   SDL_Renderer* renderer = nullptr;
+  bool software = false;
   unsigned generation = 1;
   int width = 1280, height = 720;
   std::vector<Drawable*> drawables;
@@ -173,11 +174,16 @@ void ApplyLights(const ViewMapping& view, const SDL_Rect& clip, bool reuse) {
 void Graphics::SetRenderer(SDL_Renderer* renderer) {
   auto& s = S();
   if (s.renderer == renderer) return;
+  Texture::StopSharingAll();
   s.renderer = renderer;
+  s.software = false;
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) s.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   ++s.generation;
   s.lightMap = nullptr;
 }
 SDL_Renderer* Graphics::renderer() { return S().renderer; }
+bool Graphics::softwareRenderer() { return S().software; }
 unsigned Graphics::rendererGeneration() { return S().generation; }
 
 void Graphics::SetScreenSize(int width, int height) {

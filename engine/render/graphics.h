@@ -42,6 +42,7 @@ class Graphics {
   // The renderer everything draws into. Changing it invalidates GPU copies of textures.
   static void SetRenderer(SDL_Renderer* renderer);
   static SDL_Renderer* renderer();
+  static bool softwareRenderer();  // SDL's software renderer (its textures are plain memory)
   static unsigned rendererGeneration();
 
   // The size of the drawing surface in pixels (window or screenshot size).

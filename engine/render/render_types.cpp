@@ -77,8 +77,8 @@ void FieldCodec<Material>::Read(const DataReader& in, Material& out) {
         return v.TypeError("an object of numbers");
       }
       v.ForEachMember([&](std::string_view prop, const DataReader& f) {
-        if (!f.IsNumber()) return f.TypeError("a number");
-        m.SetFloat(std::string(prop), static_cast<float>(f.GetNumber()));
+        float value = 0;
+        if (f.ReadFloat(&value)) m.SetFloat(std::string(prop), value);
       });
     } else if (key == "keywords") {
       if (!v.IsArray()) {
@@ -104,11 +104,8 @@ void FieldCodec<Material>::Read(const DataReader& in, Material& out) {
 void FieldCodec<Rect>::Read(const DataReader& in, Rect& out) {
   if (!in.IsArray() || in.Size() != 4) return in.TypeError("[x, y, width, height]");
   float v[4];
-  for (std::size_t i = 0; i < 4; ++i) {
-    DataReader e = in.At(i);
-    if (!e.IsNumber()) return e.TypeError("a number");
-    v[i] = static_cast<float>(e.GetNumber());
-  }
+  for (std::size_t i = 0; i < 4; ++i)
+    if (!in.At(i).ReadFloat(&v[i])) return;
   out = {v[0], v[1], v[2], v[3]};
 }
 

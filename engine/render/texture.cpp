@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
@@ -36,11 +37,67 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
   return FromSurface(s, std::move(name));
 }
 
+namespace {
+// Textures whose pixels live in their software renderer's copy (see Texture::Get).
+std::vector<Texture*>& Sharing() {
+  static std::vector<Texture*>* v = new std::vector<Texture*>();
+  return *v;
+}
+}  // namespace
+
 Texture::~Texture() {
+  if (sharing_) std::erase(Sharing(), this);
+  if (surface_) SDL_FreeSurface(surface_);  // a shared surface only lets go of its header here
   // A GPU copy of an older renderer died with that renderer.
   if (gpu_ && gpuRenderer_ == Graphics::rendererGeneration() && Graphics::renderer())
     SDL_DestroyTexture(gpu_);
-  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void Texture::StopSharingAll() {
+  std::vector<Texture*> all = std::move(Sharing());
+  Sharing().clear();
+  for (Texture* t : all) {
+    // The renderer is about to go: take the pixels back into a surface of our own.
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, t->width_, t->height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (own) {
+      SDL_SetSurfaceBlendMode(t->surface_, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(t->surface_, nullptr, own, nullptr);
+    }
+    SDL_FreeSurface(t->surface_);
+    t->surface_ = own;
+    t->sharing_ = false;
+    t->gpu_ = nullptr;  // dies with the renderer
+    t->dirty_ = true;
+  }
+}
+
+bool Texture::ShareWithRenderer(SDL_Renderer* r) {
+  // The software renderer keeps a streaming texture's pixels in plain memory that a lock hands
+  // out (and that stays put): copy the image there once and draw and read it from that one
+  // place, instead of holding it twice.
+  SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  if (!tex) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    return false;
+  }
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width_, height_, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+  if (!view) {
+    SDL_UnlockTexture(tex);
+    SDL_DestroyTexture(tex);
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(surface_, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(surface_, nullptr, view, nullptr);
+  SDL_UnlockTexture(tex);
+  SDL_FreeSurface(surface_);
+  surface_ = view;
+  gpu_ = tex;
+  sharing_ = true;
+  Sharing().push_back(this);
+  return true;
 }
 
 SDL_Texture* Texture::Get() {
@@ -49,6 +106,16 @@ SDL_Texture* Texture::Get() {
   if (gpuRenderer_ != Graphics::rendererGeneration()) {
     gpu_ = nullptr;  // belonged to a renderer that is gone
     dirty_ = true;
+  }
+  if (sharing_) {
+    dirty_ = false;  // written in place
+    return gpu_;
+  }
+  if (!gpu_ && Graphics::softwareRenderer() && ShareWithRenderer(r)) {
+    SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+    gpuRenderer_ = Graphics::rendererGeneration();
+    dirty_ = false;
+    return gpu_;
   }
   if (gpu_ && dirty_) {
     if (SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch) == 0) {

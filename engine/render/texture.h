@@ -34,8 +34,11 @@ class Texture {
   unsigned version() const { return version_; }
 
   // The GPU copy for the renderer currently installed in Graphics; uploads when needed.
-  // Null when no renderer is installed.
+  // Null when no renderer is installed. On the software renderer the image is then held once:
+  // surface() becomes a view of the renderer's own pixels, written in place.
   SDL_Texture* Get();
+  // Before the software renderer goes away: every texture takes its pixels back.
+  static void StopSharingAll();
 
   // Cached variants (computed once, refreshed when the pixels change).
   std::shared_ptr<Texture> Greyscale();
@@ -43,11 +46,13 @@ class Texture {
 
  private:
   Texture() = default;
+  bool ShareWithRenderer(SDL_Renderer* r);
   SDL_Surface* surface_ = nullptr;
   SDL_Texture* gpu_ = nullptr;
   unsigned gpuRenderer_ = 0;  // Graphics renderer generation the GPU copy belongs to
   int width_ = 0, height_ = 0;
   bool dirty_ = true;
+  bool sharing_ = false;
   unsigned version_ = 1;
   std::string name_;
   std::shared_ptr<Texture> grey_, silhouette_;

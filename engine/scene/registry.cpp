@@ -16,9 +16,27 @@ const char* ArgKindName(ArgKind kind) {
     case ArgKind::Int: return "a whole number";
     case ArgKind::Float: return "a number";
     case ArgKind::String: return "a string";
+    case ArgKind::Object: return "an object path";
   }
   return "?";
 }
+
+namespace scene_detail {
+
+GameObject* ArgObject(const EventArg& arg) {
+  const auto* ref = std::get_if<Ref<GameObject>>(&arg);
+  return ref ? ref->Get() : nullptr;
+}
+
+std::vector<Component*> ArgComponents(const EventArg& arg) {
+  std::vector<Component*> out;
+  if (GameObject* go = ArgObject(arg))
+    for (const auto& c : go->components())
+      if (!c->IsDestroyed()) out.push_back(c.get());
+  return out;
+}
+
+}  // namespace scene_detail
 
 // ---- TypeInfo ----
 

@@ -34,8 +34,11 @@ namespace engine {
 class GameObject;
 
 // The constant argument a scene-wired event passes to a method.
-enum class ArgKind { None, Bool, Int, Float, String };
-using EventArg = std::variant<std::monostate, bool, int, float, std::string>;
+// An event method's argument. Object: a GameObject* or a pointer to a component type, written
+// in the scene as an object path ("arg": "Paths/Left/Carpet") and passed as that object (or its
+// first component of the parameter's type).
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+using EventArg = std::variant<std::monostate, bool, int, float, std::string, Ref<GameObject>>;
 const char* ArgKindName(ArgKind kind);
 
 class FieldInfo {
@@ -126,10 +129,19 @@ class MemberField final : public FieldInfo {
   F Owner::*member_;
 };
 
+// The object an Object argument names (null when unset or gone), and its components.
+GameObject* ArgObject(const EventArg& arg);
+std::vector<Component*> ArgComponents(const EventArg& arg);
+
 template <typename A>
 constexpr ArgKind ArgKindOf() {
   using T = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<T, bool>) return ArgKind::Bool;
+  if constexpr (std::is_pointer_v<T>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+    static_assert(std::is_same_v<P, GameObject> || std::is_base_of_v<Component, P>,
+                  "an event method's pointer argument is a GameObject or a component");
+    return ArgKind::Object;
+  } else if constexpr (std::is_same_v<T, bool>) return ArgKind::Bool;
   else if constexpr (std::is_integral_v<T>) return ArgKind::Int;
   else if constexpr (std::is_floating_point_v<T>) return ArgKind::Float;
   else {
@@ -141,7 +153,16 @@ constexpr ArgKind ArgKindOf() {
 template <typename A>
 std::remove_cvref_t<A> ArgValue(const EventArg& arg) {
   using T = std::remove_cvref_t<A>;
-  if constexpr (std::is_same_v<T, bool>) return std::holds_alternative<bool>(arg) ? std::get<bool>(arg) : false;
+  if constexpr (std::is_pointer_v<T>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if constexpr (std::is_same_v<P, GameObject>) {
+      return ArgObject(arg);
+    } else {
+      for (Component* c : ArgComponents(arg))
+        if (auto* t = dynamic_cast<P*>(c)) return t;
+      return nullptr;
+    }
+  } else if constexpr (std::is_same_v<T, bool>) return std::holds_alternative<bool>(arg) ? std::get<bool>(arg) : false;
   else if constexpr (std::is_integral_v<T>) return std::holds_alternative<int>(arg) ? static_cast<T>(std::get<int>(arg)) : T{};
   else if constexpr (std::is_floating_point_v<T>) {
     if (std::holds_alternative<float>(arg)) return static_cast<T>(std::get<float>(arg));

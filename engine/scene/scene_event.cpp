@@ -67,6 +67,11 @@ bool ReadArg(const DataReader& in, ArgKind kind, EventArg& out) {
       if (!in.IsString()) break;
       out = std::string(in.GetString());
       return true;
+    case ArgKind::Object:
+      // Resolved with the other references once every object of the file exists.
+      if (!in.IsString() || in.GetString().empty()) break;
+      out = Ref<GameObject>();
+      return true;
   }
   in.TypeError(ArgKindName(kind));
   return false;
@@ -138,6 +143,13 @@ void FieldCodec<SceneEvent>::Read(const DataReader& in, SceneEvent& out) {
       t.WhenCreated([call](GameObject* go) { call->target = Ref<GameObject>(go); });
       return {};
     });
+    if (!std::holds_alternative<Ref<GameObject>>(call->arg)) continue;
+    DataReader arg = in.At(i).Member("arg");
+    call->argPath = std::string(arg.GetString());
+    in.context()->RequestRef(arg, call->argPath, [call](RefTarget& t) -> std::string {
+      t.WhenCreated([call](GameObject* go) { call->arg = Ref<GameObject>(go); });
+      return {};
+    });
   }
   out.calls() = std::move(calls);
 }
@@ -159,6 +171,7 @@ void FieldCodec<SceneEvent>::Write(const SceneEvent& e, DataWriter& w) {
       else if (auto* i = std::get_if<int>(&call.arg)) w.Int(*i);
       else if (auto* f = std::get_if<float>(&call.arg)) w.Number(*f);
       else if (auto* s = std::get_if<std::string>(&call.arg)) w.String(*s);
+      else if (auto* o = std::get_if<Ref<GameObject>>(&call.arg)) w.String(o->Get() ? o->Get()->Path() : call.argPath);
     }
     w.EndObject();
   }
@@ -166,7 +179,10 @@ void FieldCodec<SceneEvent>::Write(const SceneEvent& e, DataWriter& w) {
 }
 
 void FieldCodec<SceneEvent>::Remap(SceneEvent& e, const CloneMap& map) {
-  for (auto& call : e.calls()) FieldCodec<Ref<GameObject>>::Remap(call.target, map);
+  for (auto& call : e.calls()) {
+    FieldCodec<Ref<GameObject>>::Remap(call.target, map);
+    if (auto* o = std::get_if<Ref<GameObject>>(&call.arg)) FieldCodec<Ref<GameObject>>::Remap(*o, map);
+  }
 }
 
 }  // namespace engine

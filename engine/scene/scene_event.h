@@ -5,6 +5,8 @@
 //
 //   "onClick": [{"target": "Door", "type": "Door", "method": "Open"},
 //               {"target": "Sound", "type": "Speaker", "method": "Play", "arg": "creak"}]
+//   "onPathCompleted": [{"target": "Store", "type": "CarpetStore", "method": "EnqueueCarpet",
+//                        "arg": "Paths/Left/Carpet"}]   (a method taking an object)
 
 #include <functional>
 #include <string>
@@ -21,6 +23,7 @@ struct SceneEventCall {
   std::string type;        // registered component type name
   std::string method;      // registered method name
   EventArg arg;
+  std::string argPath;     // an object argument as written, for messages
 };
 
 class SceneEvent {

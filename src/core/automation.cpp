@@ -9,9 +9,15 @@
 #include "engine/core/state_report.h"
 #include "engine/input/script_predicates.h"
 #include "engine/object/game_object.h"
+#include "engine/object/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/virtual_joystick.h"
 #include "src/core/game_manager.h"
+#include "src/core/input_manager.h"
+#include "src/core/minigame_menu.h"
+#include "src/core/mobile_button.h"
+#include "src/core/mobile_input_helper.h"
 #include "src/core/notice.h"
 #include "src/core/scene_transition_manager.h"
 #include "src/core/save_manager.h"
@@ -88,6 +94,33 @@ void RegisterCoreAutomation() {
   });
 
   // The hero's section (position, facing, animator state) is written by the world's automation.
+
+  // The on-screen controls as a finger finds them: shown at all, and which of them are there.
+  StateReport::Set("controls", [](nlohmann::json& j) {
+    GameManager* gm = GameManager::Instance();
+    InputManagement::MobileInputHelper* helper =
+        gm && gm->InputManager ? gm->InputManager->mobileInputHelper.Get() : nullptr;
+    if (!helper) {
+      j = nullptr;
+      return;
+    }
+    auto active = [](const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); };
+    j = {{"shown", !helper->hasHiddenCanvas},
+         {"overridden", helper->hiddenCanvasStateOverride},
+         {"stick", active(helper->virtualJoystick.Get())},
+         {"teaBook", active(helper->teaBookButton.Get())},
+         {"pause", active(helper->pauseButton.Get())}};
+  });
+  // A minigame's menu: whether it is paused; null outside minigames.
+  StateReport::Set("minigameMenu", [](nlohmann::json& j) {
+    MinigameMenu* menu = engine::World::Get().FindObjectOfType<MinigameMenu>();
+    if (menu) j = {{"paused", menu->InPause()}};
+    else j = nullptr;
+  });
+  engine::ScriptPredicates::RegisterEither("minigame is", "paused", "running", [] {
+    MinigameMenu* menu = engine::World::Get().FindObjectOfType<MinigameMenu>();
+    return menu ? int(menu->InPause()) : -1;
+  });
 
   engine::ScriptPredicates::Register(
       "flag", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {

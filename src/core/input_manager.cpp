@@ -157,6 +157,11 @@ void InputManager::ResetMobileCanvasOverride() {
   if (MobileInputHelper* helper = mobileInputHelper.Get()) helper->ResetOverride();
 }
 
+void InputManager::ShowMobilePauseButton() {
+  if (!GlobalFlags::IS_MOBILE()) return;
+  if (MobileInputHelper* helper = mobileInputHelper.Get()) helper->ShowPauseButton();
+}
+
 void InputManager::RemoveMobileInputListener() {
   if (MobileInputHelper* helper = mobileInputHelper.Get()) helper->Desubscribe();
 }

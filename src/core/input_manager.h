@@ -69,6 +69,8 @@ class InputManager : public engine::Component {
   void ForceMobileCanvasToShow(bool onlyJoystick);
   void ForceMobileCanvasToHide();
   void ResetMobileCanvasOverride();
+  // The on-screen pause button of a minigame (MobileInputHelper::ShowPauseButton).
+  void ShowMobilePauseButton();
   void RemoveMobileInputListener();
   void AddMobileInputListener();
 

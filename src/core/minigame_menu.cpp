@@ -5,6 +5,7 @@
 #include "engine/object/transform.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/system_pointer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/registry.h"
@@ -32,7 +33,11 @@ engine::Component* FindByTypeName(std::string_view typeName) {
 void MinigameMenu::Start() {
   pausePrompt = gameObject()->GetComponentInChildren<UI::PopUpPrompt>(true);
   if (!pausePrompt) engine::Log::Warning("[MinigameMenu] No pause prompt among the children of " + gameObject()->name);
+  // A finger opens the menu with the on-screen pause button.
+  if (GameManager* gm = GameManager::Instance(); gm && gm->InputManager) gm->InputManager->ShowMobilePauseButton();
 }
+
+void MinigameMenu::OnDestroy() { engine::SetSystemPointerVisible(true); }
 
 void MinigameMenu::Update() {
   if (pauseCooldown || minigameBlock) return;
@@ -41,7 +46,9 @@ void MinigameMenu::Update() {
   if (inPause) {
     if (pausePrompt) pausePrompt->transform()->SetPosition(Tools::MyUtilities::GetScreenCenterWorld());
     if (pressed) Resume();
-  } else if (pressed) {
+  } else if (pressed && !FindByTypeName("MinigameInstructions")) {
+    // Under the instructions card nothing runs yet: the card is the pause, and the minigame's own
+    // give-up (asleep until the card leaves) could not answer an exit.
     Pause();
   }
 }
@@ -57,6 +64,7 @@ void MinigameMenu::Pause() {
 }
 
 void MinigameMenu::Resume() {
+  if (!inPause) return;
   renewFunction.Invoke();
   SetPointerActive(true);
   if (pausePrompt) pausePrompt->FadeOutAndUnfocus();
@@ -85,15 +93,24 @@ void MinigameMenu::SetPointerActive(bool active) {
 
 void MinigameMenu::LateUpdate() {
   if (engine::SpriteRenderer* p = pointerToHide.Get()) p->SetEnabled(!inPause);
+  GameManager* gm = GameManager::Instance();
+  const bool keys = gm && gm->InputManager && gm->InputManager->CurrentInputMode() == InputMode::Keyboard;
+  engine::SetSystemPointerVisible(keys || inPause);
 }
 
 void MinigameMenu::exitMinigame() {
+  if (pausePrompt) pausePrompt->FadeOutAndUnfocus();
+  inPause = false;
+  minigameBlock = true;  // no pausing on the way out
+  if (!exitFunction.Empty()) {
+    exitFunction.Invoke();
+    return;
+  }
   GameManager* gm = GameManager::Instance();
   if (gm && gm->SceneTransition)
     gm->SceneTransition->TransitionFennowToScene(targetScene, {targetPosition.x, targetPosition.y, 0}, beginFlipped);
   else
     engine::Log::Error("[MinigameMenu] No scene transition service; cannot leave the minigame.");
-  if (pausePrompt) pausePrompt->FadeOutAndUnfocus();
 }
 
 }  // namespace fennow::GameManagement

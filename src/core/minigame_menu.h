@@ -30,20 +30,26 @@ class MinigameMenu : public engine::Component {
   bool beginFlipped = false;
   engine::SceneEvent pauseFunction;
   engine::SceneEvent renewFunction;
+  // Leaving through the menu is giving up: when the scene wires the minigame's own give-up here
+  // (the gears' EndMinigame(false), which writes its exit flag value and travels), exitMinigame
+  // raises it instead of travelling by itself.
+  engine::SceneEvent exitFunction;
   bool pauseCooldown = false;
   bool minigameBlock = false;
 
   bool InPause() const { return inPause; }
   void exitMinigame();
   void SetCooldown(bool value) { minigameBlock = value; }
+  // The prompt's resume button; the same as pressing Pause again.
+  void Resume();
 
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void OnDestroy() override;
 
  private:
   void Pause();
-  void Resume();
   void SetPointerActive(bool active);
   engine::Routine cooldown();
 };

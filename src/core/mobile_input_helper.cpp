@@ -49,9 +49,21 @@ void MobileInputHelper::Awake() {
   }
 }
 
-void MobileInputHelper::Start() { Subscribe(); }
+void MobileInputHelper::Start() {
+  Subscribe();
+  // An override belongs to the scene that set it (a minigame that shows only the stick): however
+  // that scene is left (won, given up, exited through its menu), the next one gets the tea-book
+  // and pause buttons back. Quitting to the menu makes a fresh helper anyway.
+  sceneListener_ = engine::SceneManager::Get().activeSceneChanged.Subscribe(
+      [this](const std::string&, const std::string&) {
+        if (hiddenCanvasStateOverride) ResetOverride();
+      });
+}
 
 void MobileInputHelper::OnDestroy() {
+  if (sceneListener_)
+    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener_);
+  sceneListener_ = 0;
   Desubscribe();
   // Nothing may stay pressed once the controls are gone.
   if (customController) customController->Clear();
@@ -174,6 +186,19 @@ void MobileInputHelper::ResetOverride() {
   hiddenCanvasStateOverride = false;
   forcedShow_ = false;
   SetSideButtonsActive(true);
+  if (engine::VirtualJoystick* stick = virtualJoystick.Get()) stick->gameObject()->SetActive(true);
+}
+
+void MobileInputHelper::ShowPauseButton() {
+  if (!hiddenCanvasStateOverride) {
+    forcedShow_ = true;
+    if (TouchControlsWanted()) FadeCanvas(true);
+    hiddenCanvasStateOverride = true;
+    SetSideButtonsActive(false);
+    HideConfirmButton();
+    if (engine::VirtualJoystick* stick = virtualJoystick.Get()) stick->gameObject()->SetActive(false);
+  }
+  if (MobileButton* b = pauseButton.Get()) b->gameObject()->SetActive(true);
 }
 
 }  // namespace fennow::GameManagement::InputManagement

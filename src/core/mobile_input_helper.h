@@ -44,6 +44,10 @@ class MobileInputHelper : public engine::Component {
   void ForceCanvasToShow(bool onlyJoystick);
   void ForceCanvasToHide();
   void ResetOverride();
+  // A minigame's controls: the pause button shows (its menu opens from it); the tea book, the
+  // Confirm button and, unless the minigame asked for it, the stick stay away. Released like any
+  // override when the scene changes.
+  void ShowPauseButton();
   void Subscribe();
   void Desubscribe();
   bool IsSubscribed() const { return feedListener_ != 0; }
@@ -58,6 +62,7 @@ class MobileInputHelper : public engine::Component {
   void FadeCanvas(bool show);
   void SetSideButtonsActive(bool active);
   engine::ListenerId feedListener_ = 0;
+  engine::ListenerId sceneListener_ = 0;
   bool forcedShow_ = false;  // the override wants the layer shown (once touch controls are wanted)
 };
 

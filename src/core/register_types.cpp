@@ -231,7 +231,9 @@ void RegisterCoreTypes() {
       .Field("beginFlipped", &MinigameMenu::beginFlipped)
       .Field("pauseFunction", &MinigameMenu::pauseFunction)
       .Field("renewFunction", &MinigameMenu::renewFunction)
+      .Field("exitFunction", &MinigameMenu::exitFunction)
       .Method("exitMinigame", &MinigameMenu::exitMinigame)
+      .Method("Resume", &MinigameMenu::Resume)
       .Method("SetCooldown", &MinigameMenu::SetCooldown);
   reg.Type<Settings>("Settings")
       .Field("language", &Settings::language)

@@ -13,6 +13,7 @@
 #include "src/minigames/coffee_cart/direction8_movement.h"
 #include "src/minigames/common/linear_load_indicator.h"
 #include "src/minigames/common/simulated_cursos_manager.h"
+#include "src/minigames/market_automation.h"
 #include "src/minigames/stall/puzzle_grid.h"
 #include "src/minigames/stall/stall_hints.h"
 #include "src/minigames/stall/stall_piece.h"
@@ -167,6 +168,7 @@ void RegisterMarketMinigameTypes() {
   RegisterCoffeeCart(reg);
   RegisterStall(reg);
   RegisterStamps(reg);
+  Minigames::RegisterMarketAutomation();
 }
 
 }  // namespace fennow

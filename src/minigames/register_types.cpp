@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
@@ -20,21 +22,20 @@
 namespace fennow {
 
 namespace {
-// The layer the minigames' touch queries look on (gears, stamps, picnic items).
-constexpr int kStampLayer = 8;
-
+// The layers the minigames' physics queries look on: "Stamp" (gears, stamps, picnic items),
+// "UI" (their buttons) and "TransparentFX" (pointers and effects that must not block a touch),
+// at their usual numbers unless a number is taken.
 void NameMinigameLayers() {
-  for (int i = 0; i < engine::kLayerCount; ++i)
-    if (engine::Layers::Name(i) == "Stamp") return;
-  if (engine::Layers::Name(kStampLayer).empty()) {
-    engine::Layers::SetName(kStampLayer, "Stamp");
-    return;
+  static const std::pair<int, const char*> kLayers[] = {{1, "TransparentFX"}, {5, "UI"}, {8, "Stamp"}};
+  for (const auto& [number, name] : kLayers) {
+    bool named = false;
+    for (int i = 0; i < engine::kLayerCount; ++i) named = named || engine::Layers::Name(i) == name;
+    if (named) continue;
+    int at = engine::Layers::Name(number).empty() ? number : -1;
+    for (int i = 1; at < 0 && i < engine::kLayerCount; ++i)
+      if (engine::Layers::Name(i).empty()) at = i;
+    if (at > 0) engine::Layers::SetName(at, name);
   }
-  for (int i = 1; i < engine::kLayerCount; ++i)
-    if (engine::Layers::Name(i).empty()) {
-      engine::Layers::SetName(i, "Stamp");
-      return;
-    }
 }
 }  // namespace
 

@@ -72,17 +72,10 @@ void RegisterTeaBookTypes() {
     else j = nullptr;
   });
   // Scripts: "wait until book is open" / "wait until book is closed".
-  engine::ScriptPredicates::Register(
-      "book is", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
-        if (args.size() != 1 || (args[0] != "open" && args[0] != "closed")) {
-          *error = "wants: book is open|closed";
-          return {};
-        }
-        return [open = args[0] == "open"] {
-          TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
-          return book && book->BookIsOpen() == open;
-        };
-      });
+  engine::ScriptPredicates::RegisterEither("book is", "open", "closed", [] {
+    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    return book ? int(book->BookIsOpen()) : -1;
+  });
 }
 
 }  // namespace fennow

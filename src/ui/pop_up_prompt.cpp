@@ -9,6 +9,7 @@
 #include "engine/text/text_label.h"
 #include "engine/tween/tweens.h"
 #include "src/core/global_flags.h"
+#include "src/ui/input_mode_text.h"
 #include "src/ui/pop_up_button.h"
 
 namespace fennow::UI {
@@ -78,7 +79,9 @@ engine::Routine PopUpPrompt::fadeInAndSetFocused() {
   openingPrompt = true;
   co_await engine::WaitForSeconds(fadeDuration);
   openingPrompt = false;
-  if (!isUsingMouse && !isFadingOut)
+  // The first button takes the highlight for the keys, a pad and the mouse alike (so Enter can
+  // answer at once); a finger needs none.
+  if (CurrentPromptMode() != PromptMode::Touch && !isFadingOut)
     if (PopUpButton* b = button(selectedButton)) b->SetSelected();
 }
 

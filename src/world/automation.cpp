@@ -16,6 +16,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,21 +40,24 @@ std::vector<engine::Collider2D*> Triggers(engine::GameObject* go) {
   return out;
 }
 
-// The hero stands in the object's trigger: his position, or the middle of his own collider, lies
-// inside it. Without triggers, within 60 units of the object.
+// The hero stands in the object's trigger as the interaction system sees it: his own collider
+// touches it (or, without one, his position lies inside it). Without triggers, within 60 units
+// of the object.
 bool HeroIn(engine::GameObject* target) {
   engine::GameObject* hero = Hero();
   if (!hero || !target) return false;
   engine::Vec2 feet = hero->transform()->position().xy();
-  engine::Vec2 middle = feet;
-  if (auto* own = hero->GetComponent<engine::Collider2D>()) {
-    const engine::Aabb& b = own->bounds();
-    middle = (b.min + b.max) * 0.5f;
-  }
   std::vector<engine::Collider2D*> triggers = Triggers(target);
   if (triggers.empty()) return (target->transform()->position().xy() - feet).Length() <= 60.0f;
   for (engine::Collider2D* t : triggers)
-    if (t->OverlapPoint(feet) || t->OverlapPoint(middle)) return true;
+    if (t->OverlapPoint(feet)) return true;
+  auto* own = hero->GetComponent<engine::Collider2D>();
+  engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+  if (!own || !physics) return false;
+  const engine::Aabb& b = own->bounds();
+  for (engine::Collider2D* hit : physics->OverlapBoxAll((b.min + b.max) * 0.5f, b.max - b.min))
+    for (engine::Collider2D* t : triggers)
+      if (hit == t) return true;
   return false;
 }
 

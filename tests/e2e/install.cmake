@@ -44,7 +44,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 foreach(f bin/fennow share/fennow/scenes/FennowHouse.json share/fennow/sprites/icon/fennow_icon.svg
-          share/applications/${APP}.desktop share/metainfo/${APP}.metainfo.xml share/man/man6/fennow.6
+          share/applications/${APP}.desktop share/metainfo/${APP}.metainfo.xml share/man/man6/fennow.6.gz
           share/icons/hicolor/scalable/apps/${APP}.svg share/icons/hicolor/16x16/apps/${APP}.png
           share/icons/hicolor/48x48/apps/${APP}.png share/icons/hicolor/256x256/apps/${APP}.png)
   if(NOT EXISTS "${PREFIX}/${f}")

@@ -14,6 +14,8 @@
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/pointer_router.h"
 #include "src/core/flag_table.h"
 #include "src/core/save_manager.h"
 
@@ -54,6 +56,20 @@ inline void ApplyContentSchema(SaveManager& save) {
   save.lastScene = "FennowHouse";
   save.lastPosition = {0.0f, 0.0f};
   save.lastFlipped = false;
+}
+
+// A save file with empty flag tables whose resume point is the given scene.
+inline std::string SaveResumingIn(const std::string& scene) {
+  return R"({"flag_keys":"{\"list\":[]}","flag_vals":"{\"list\":[]}","location_keys":"{\"list\":[]}",)"
+         R"("location_vals":"{\"list\":[]}","LastScene":")" +
+         scene + R"(","LastPosition":[0,0],"LastFlipped":false})";
+}
+
+// The screen and pointer routing as the platform sets them up when it opens, so taps reach what
+// they land on.
+inline void OpenScreenLikeThePlatform() {
+  engine::Graphics::SetScreenSize(1280, 720);
+  engine::PointerRouter::Install();
 }
 
 inline std::string MakeTempDir(const char* label) {

@@ -380,6 +380,9 @@ def coffee_minigame():
     write(COFFEE + "coffee_field", 1280, H, out)
     coffee_cart_prop(COFFEE + "cart_idle")
     coffee_cart_prop(COFFEE + "cart_busy", busy=True)
+    write(COFFEE + "cup", 44, 56, [rect(6, 18, 30, 30, r=6, fill=P["cream"], stroke=INK, sw=LINE_FINE),
+                                   path("M36 24q10 2 0 16", stroke=INK, sw=LINE_FINE), rect(10, 20, 22, 6, r=3, fill=P["bark"]),
+                                   path(smooth_open([(20, 14), (14, 8), (22, 2)]), stroke=P["cream"], sw=4, cap="round", op=0.8)])
     write(COFFEE + "load_bar", 20, 16, [rect(1, 1, 18, 14, r=6, fill=P["honey"], stroke=INK, sw=2)], {"pivot": [0.0, 0.5], "ppu": 1})
     write(COFFEE + "stool", 90, 60, [shadow(45, 50, 40, 6), rect(8, 10, 74, 16, r=6, fill=P["fur"], stroke=INK, sw=LINE),
                                       line(20, 24, 16, 52, stroke=INK, sw=6), line(70, 24, 74, 52, stroke=INK, sw=6)], BOTTOM)
@@ -410,9 +413,10 @@ FRUIT = {"A": "brick", "B": "honey", "C": "leaf", "D": "plum", "E": "sky", "F": 
 
 
 def piece_cells(letter):
+    # centred on the middle of the crate's bounding box, where the stall snaps it
     cells = [(c, r) for r, row in enumerate(SOLUTION) for c, ch in enumerate(row) if ch == letter]
-    mc = sum(c for c, _ in cells) / 4.0
-    mr = sum(r for _, r in cells) / 4.0
+    mc = (min(c for c, _ in cells) + max(c for c, _ in cells)) / 2.0
+    mr = (min(r for _, r in cells) + max(r for _, r in cells)) / 2.0
     return cells, mc, mr
 
 
@@ -436,7 +440,7 @@ def stall_minigame():
     write(STALL + "grid_point", 8, 8, [circle(4, 4, 3, fill=P["honey"])])
     for letter in "ABCDEF":
         cells, mc, mr = piece_cells(letter)
-        # a canvas of 4 x 4 cells centred on the piece's centre
+        # a canvas of 4 x 4 cells centred on the crate's middle
         size = 4 * CELL + 8
         ox, oy = size / 2 - mc * CELL - CELL / 2, size / 2 - mr * CELL - CELL / 2
         body, shade, fruit = [], [], []

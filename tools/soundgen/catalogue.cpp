@@ -321,7 +321,7 @@ std::vector<Recipe> Catalogue() {
   add("dismiss_cloud", [] { return Whoosh(400, 2000, 0.6, 25); });
   add("stamps_in", [] { return Whoosh(700, 2200, 0.3, 26); });
   add("stamps_out", [] { return Whoosh(2200, 700, 0.3, 27); });
-  for (int i = 1; i <= 3; ++i) add("stamp_swipe" + std::to_string(i), [i] { return Whoosh(1200.0 + 300 * i, 700, 0.2, 30 + static_cast<std::uint32_t>(i)); });
+  for (int i = 1; i <= 4; ++i) add("stamp_swipe" + std::to_string(i), [i] { return Whoosh(1200.0 + 300 * i, 700, 0.2, 30 + static_cast<std::uint32_t>(i)); });
   add("select_stamp", [] { return Click(0.9); });
   add("select_piece", [] { return Click(1.1); });
   add("rotate_piece", [] { return Whoosh(1800, 2400, 0.12, 41); });

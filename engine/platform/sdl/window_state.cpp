@@ -3,40 +3,28 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 std::optional<WindowState> WindowState::Parse(const std::string& text, std::string* why) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    *why = "not a JSON object";
-    return std::nullopt;
-  }
+  JsonReader in;
+  const JsonValue j = in.Parse(text, JsonLimits{64 * 1024, 4}) ? in.RootObject() : JsonValue();
   WindowState s;
   for (auto [key, slot] : {std::pair{"width", &s.width}, std::pair{"height", &s.height}}) {
-    auto it = j.find(key);
-    if (it == j.end()) continue;
-    if (!it->is_number_integer()) {
-      *why = std::string("'") + key + "' is not a whole number";
-      return std::nullopt;
-    }
-    const long long v = it->get<long long>();
+    const JsonValue v = j.Member(key);
+    if (!v.IsPresent()) continue;
     const int min = slot == &s.width ? kMinWidth : kMinHeight;
-    if (v < min || v > kMaxSide) {
-      *why = std::string("'") + key + "' of " + std::to_string(v) + " is not a window size";
-      return std::nullopt;
-    }
-    *slot = static_cast<int>(v);
+    if (!v.IsInteger()) v.Error("expected a whole number, got " + std::string(v.KindName()));
+    else if (v.GetInt() < min || v.GetInt() > kMaxSide) v.Error(std::to_string(v.GetInt()) + " is not a window size");
+    else *slot = static_cast<int>(v.GetInt());
   }
-  for (auto [key, slot] : {std::pair{"maximized", &s.maximized}, std::pair{"fullscreen", &s.fullscreen}}) {
-    auto it = j.find(key);
-    if (it == j.end()) continue;
-    if (!it->is_boolean()) {
-      *why = std::string("'") + key + "' is not true or false";
-      return std::nullopt;
-    }
-    *slot = it->get<bool>();
+  for (auto [key, slot] : {std::pair{"maximized", &s.maximized}, std::pair{"fullscreen", &s.fullscreen}})
+    if (const JsonValue v = j.Member(key); v.IsPresent()) v.ReadBool(slot);
+  if (in.HasErrors()) {
+    *why = in.Summary();
+    return std::nullopt;
   }
   return s;
 }

@@ -34,9 +34,13 @@ bool PointerUp() {
   return input && input->mouseButtonUp(GameManagement::MouseButtons::left);
 }
 
+bool SelectDown(bool steered) { return PointerDown() || (steered && ConfirmDown()); }
+bool SelectUp(bool steered) { return PointerUp() || (steered && ConfirmUp()); }
+
 bool AnyTouch() {
   engine::InputSystem* input = engine::InputSystem::TryGet();
   if (!input) return false;
+  if (input->PointerButton(engine::MouseButton::Left)) return true;
   for (const engine::Pointer& p : input->pointers().All())
     if (p.id != engine::kMousePointerId) return true;
   return false;

@@ -21,7 +21,13 @@ bool ConfirmUp();
 // The left pointer button (or a finger) went down / came up this frame.
 bool PointerDown();
 bool PointerUp();
-// Fingers on the screen this frame.
+// A minigame pointer's select and release: the pointer button or a finger always, and Confirm
+// too while the pointer is steered with the keys or a pad, so every pointer minigame plays by
+// touch, by mouse and by keys or pad alike.
+bool SelectDown(bool steered);
+bool SelectUp(bool steered);
+// Something touches the screen this frame: a finger, or the left mouse button held down (the
+// mouse counts as a touch wherever a minigame looks under the player's touch).
 bool AnyTouch();
 // Where the player points, in window pixels (y down).
 engine::Vec2 PointerScreenPosition();

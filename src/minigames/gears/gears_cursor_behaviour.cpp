@@ -31,8 +31,8 @@ void GearsCursorBehaviour::LateUpdate() {
   // The pointer button (a touch counts) always picks up; a steered pointer also answers Confirm.
   CursorMovement* movement = cursorController.Get();
   wasSimulatingCursor = movement && movement->simulatingCursor();
-  didSelect = MinigameInput::PointerDown() || (wasSimulatingCursor && MinigameInput::ConfirmDown());
-  didRelease = MinigameInput::PointerUp() || (wasSimulatingCursor && MinigameInput::ConfirmUp());
+  didSelect = MinigameInput::SelectDown(wasSimulatingCursor);
+  didRelease = MinigameInput::SelectUp(wasSimulatingCursor);
 
   if (didSelect) {
     if (MinigameInput::AnyTouch()) {

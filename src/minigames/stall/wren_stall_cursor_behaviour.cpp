@@ -50,25 +50,28 @@ void WrenStallCursorBehaviour::wipeSelections() {
 }
 
 bool WrenStallCursorBehaviour::manageSelectionInputs() {
-  bool simulated = cursorController && cursorController->simulatingCursor();
-  if (!simulated) {
-    if (wasSimulatingCursor) {
-      wipeSelections();
-      wasSimulatingCursor = false;
-      return true;
-    }
-    didSelect = MinigameInput::PointerDown();
-    didRelease = MinigameInput::PointerUp();
-  } else {
-    if (!wasSimulatingCursor) {
-      wipeSelections();
-      wasSimulatingCursor = true;
-      return true;
-    }
-    didSelect = MinigameInput::ConfirmDown();
-    didRelease = MinigameInput::ConfirmUp();
+  // The player points (a finger or the mouse, which always pick up) or steers (the stick or
+  // keys, then Confirm picks up too) until the other kind of input is used. Switching drops what
+  // was held and the frame's input.
+  bool pointing = MinigameInput::AnyTouch() || MinigameInput::PointerDown() || MinigameInput::PointerUp();
+  bool steering = MinigameInput::AxisRaw("horizontal") != 0 || MinigameInput::AxisRaw("vertical") != 0 ||
+                  MinigameInput::ConfirmDown();
+  bool simulated = pointing ? false : steering ? true : wasSimulatingCursor;
+  if (simulated != wasSimulatingCursor) {
+    wipeSelections();
+    wasSimulatingCursor = simulated;
+    if (!pointing) return true;  // a touch or click that switches still counts
   }
+  didSelect = MinigameInput::PointerDown() || (simulated && MinigameInput::ConfirmDown());
+  didRelease = MinigameInput::PointerUp() || (simulated && MinigameInput::ConfirmUp());
   return false;
+}
+
+void WrenStallCursorBehaviour::FollowTouch() {
+  if (engine::Camera* cam = engine::Camera::main()) {
+    engine::Vec2 world = cam->ScreenToWorldPoint(MinigameInput::PointerScreenPosition()).xy();
+    transform()->SetPosition({world.x, world.y, transform()->position().z});
+  }
 }
 
 void WrenStallCursorBehaviour::LookUnderTouch() {
@@ -77,9 +80,9 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
   engine::Camera* cam = engine::Camera::main();
   engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
   engine::LayerMask mask = TouchLayers();
+  FollowTouch();
   if (!cam || !physics || !mask) return;
   engine::Vec2 world = cam->ScreenToWorldPoint(MinigameInput::PointerScreenPosition()).xy();
-  transform()->SetPosition({world.x, world.y, transform()->position().z});
   for (engine::Collider2D* hit : physics->OverlapPointAll(world, mask)) {
     Touching(*hit);
     if (currentPiece || selectedButton) return;
@@ -87,11 +90,11 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
 }
 
 void WrenStallCursorBehaviour::Update() {
-  bool steering = cursorController && cursorController->simulatingCursor();
-  if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != steering) pointer->gameObject()->SetActive(steering);
-
   bool changed = manageSelectionInputs();
+  if (engine::Transform* pointer = transform()->GetChild(0))
+    if (pointer->gameObject()->activeSelf() != wasSimulatingCursor) pointer->gameObject()->SetActive(wasSimulatingCursor);
+  // A finger carries the hand with it, whichever way the pointer is driven.
+  if (MinigameInput::AnyTouch()) FollowTouch();
 
   StallPiece* piece = currentPiece.Get();
   if (piece && isHoldingConfirm && piece->availableToPick) {

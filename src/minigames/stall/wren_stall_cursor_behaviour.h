@@ -51,13 +51,14 @@ class WrenStallCursorBehaviour : public engine::Component {
 
   void RotatePiece(const std::string& direction);
   // Reads this frame's select and release; true when the player just switched between pointing
-  // and steering (the frame's input is dropped then).
+  // and steering (what was held drops and the frame's input is dropped).
   bool manageSelectionInputs();
 
  private:
   void wipeSelections();
   void Touching(engine::Collider2D& other);
   void LookUnderTouch();
+  void FollowTouch();
   bool Held() const { return isHoldingConfirm && currentPiece; }
 };
 

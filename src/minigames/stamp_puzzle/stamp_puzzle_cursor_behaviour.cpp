@@ -34,15 +34,17 @@ void StampPuzzleCursorBehaviour::BlockCursorAction() { inBetweenPuzzleBlock = tr
 
 void StampPuzzleCursorBehaviour::Update() {
   bool steering = cursorController && cursorController->simulatingCursor();
+  bool touching = MinigameInput::AnyTouch();
   // The drawn hand only shows while it is steered; a finger or the mouse needs none.
   if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != steering) pointer->gameObject()->SetActive(steering);
+    if (pointer->gameObject()->activeSelf() != (steering && !touching)) pointer->gameObject()->SetActive(steering && !touching);
   if (inBetweenPuzzleBlock) return;
   if (swapBlockTimer > 0) {
     swapBlockTimer -= engine::Time::DeltaTime();
     return;
   }
-  bool press = steering ? MinigameInput::ConfirmDown() : MinigameInput::PointerDown();
+  // A finger or the mouse always presses; a steered hand also answers Confirm.
+  bool press = MinigameInput::PointerDown() || (steering && MinigameInput::ConfirmDown());
   if (!press) return;
   if (MinigameInput::AnyTouch()) {
     engine::Camera* cam = engine::Camera::main();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/object/game_object.h"
@@ -59,6 +60,37 @@ TEST_F(AudioDeviceTest, PlaysStopsAndNoticesTheEnd) {
   AudioSystem::Close();  // with a source still playing: it carries on, silently
   Frame(1);
   EXPECT_FALSE(log_.Contains(engine::LogLevel::Error, "[AudioSystem]"));
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(AudioDeviceTest, ClipsDecodeWhenLoadedAndSoundsNoSceneHoldsAreFreed) {
+  AudioClip::FreeUnused();
+  const std::size_t before = engine::audio_device::DecodedCount();
+  auto* music = engine::GameObject::Create("Music")->AddComponent<AudioSource>();
+  music->clip = AudioClip::Find("music_town");
+  music->loop = true;
+  auto held = AudioClip::Find("music_calm");
+  auto dropped = AudioClip::Find("type_1");
+  ASSERT_TRUE(music->clip && held && dropped);
+  EXPECT_EQ(engine::audio_device::DecodedCount(), before + 3) << "decoding starts as clips load";
+  music->Play();
+  EXPECT_TRUE(music->isPlaying());
+
+  dropped.reset();
+  EXPECT_EQ(AudioClip::FreeUnused(), 1u) << "only the clip nothing holds";
+  EXPECT_EQ(engine::audio_device::DecodedCount(), before + 2);
+  held.reset();
+  music->clip.reset();  // nothing holds the music now, but a channel still plays it
+  EXPECT_EQ(AudioClip::FreeUnused(), 1u);
+  EXPECT_EQ(engine::audio_device::DecodedCount(), before + 1);
+  music->Stop();
+  EXPECT_EQ(AudioClip::FreeUnused(), 1u);
+  EXPECT_EQ(engine::audio_device::DecodedCount(), before);
 }
 
 }  // namespace

@@ -97,12 +97,13 @@ TEST(BezierSplineTest, DataFormAndItsErrors) {
     const char* why;
   };
   const Bad bad[] = {
-      {"", "not valid JSON"},
-      {"[1, 2]", "expected an object"},
+      {"", "malformed JSON"},
+      {"[1, 2]", "expected a JSON object"},
       {R"({"points": [{"position": [0, 0]}]})", "at least two points"},
       {R"({"points": [{"position": [0, 0]}, {"position": [1]}]})", "points[1].position"},
       {R"({"points": [{"position": [0, 0], "out": "x"}, {"position": [1, 1]}]})", "points[0].out"},
-      {R"({"closed": 1, "points": []})", "\"closed\""},
+      {R"({"closed": 1, "points": []})", "closed: expected true or false"},
+      {R"({"points": [{"position": [0, 0]}, {"position": [1e39, 1]}]})", "points[1].position[0]: the number 1e+39 is beyond float range"},
   };
   for (const Bad& b : bad) {
     std::string why;

@@ -12,6 +12,7 @@
 #include "engine/input/input_system.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/window_state.h"
+#include "engine/render/graphics.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/temp_dir.h"
 
@@ -38,13 +39,15 @@ TEST(WindowStateTest, ReadsWhatItWritesAndRefusesWhatCannotBeAWindow) {
     const char* why;
   };
   const Case bad[] = {
-      {"", "not a JSON object"},
-      {"[1280, 720]", "not a JSON object"},
-      {R"({"width": "wide"})", "'width' is not a whole number"},
-      {R"({"width": 1280.5})", "'width' is not a whole number"},
-      {R"({"height": 0})", "'height' of 0 is not a window size"},
-      {R"({"width": 99999999999})", "'width' of 99999999999 is not a window size"},
-      {R"({"fullscreen": 1})", "'fullscreen' is not true or false"},
+      {"", "malformed JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+          "expected '[', '{', or a literal"},
+      {"[1280, 720]", "expected a JSON object at the top, got an array"},
+      {R"({"width": "wide"})", "width: expected a whole number, got a string"},
+      {R"({"width": 1280.5})", "width: expected a whole number, got a number"},
+      {R"({"height": 0})", "height: 0 is not a window size"},
+      {R"({"width": 99999999999})", "width: 99999999999 is not a window size"},
+      {R"({"fullscreen": 1})", "fullscreen: expected true or false, got a number"},
+      {R"({"width": [[[[[[1280]]]]]]})", "width[0][0][0]: nested deeper than 4 levels"},
   };
   for (const Case& c : bad) {
     SCOPED_TRACE(c.text);
@@ -128,6 +131,26 @@ TEST_F(WindowKeysTest, F11AndAltEnterToggleFullScreenAndTheGameNeverSeesThem) {
   Frame();
   EXPECT_TRUE(keyboard().Down(SDLK_RETURN));
   EXPECT_FALSE(platform_.fullscreen());
+}
+
+TEST_F(WindowKeysTest, F9IsTheRecordKeyAndAReplayKeepsTheWindowsInputOut) {
+  int presses = 0;
+  options_.onRecordKey = [&] { ++presses; };
+  options_.deviceInput = false;  // a replay plays
+  std::string error;
+  ASSERT_TRUE(platform_.Open(options_, &error)) << error;
+  Key(SDLK_F9);
+  Key(SDLK_a);
+  Frame();
+  EXPECT_EQ(presses, 1);
+  EXPECT_FALSE(keyboard().Down(SDLK_F9));
+  EXPECT_FALSE(keyboard().Down(SDLK_a)) << "the window's keys must stay out of a replay";
+  platform_.ShowRecordingMark(true);
+  Frame();
+  platform_.Resize(640, 360);  // the recorded screen, kept whatever the window does
+  Frame();
+  EXPECT_EQ(Graphics::screenWidth(), 640);
+  EXPECT_EQ(Graphics::screenHeight(), 360);
 }
 
 TEST_F(WindowKeysTest, TheWindowOpensAsItWasLeft) {

@@ -70,6 +70,10 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
        "fields.onPoke[0].method: Traced has no method 'Jump'"},
       {OneTraced(R"({"onPoke": [{"target": "Thing", "type": "Traced", "method": "Poke", "arg": "x"}]})"),
        "fields.onPoke[0].arg: expected a whole number, got a string"},
+      {OneTraced(R"({"onPoke": [{"target": "Thing", "type": "Traced", "method": "Hand", "arg": "Nowhere"}]})"),
+       "fields.onPoke[0].arg: no object at 'Nowhere'"},
+      {OneTraced(R"({"onPoke": [{"target": "Thing", "type": "Traced", "method": "Hand", "arg": 3}]})"),
+       "fields.onPoke[0].arg: expected an object path, got a number"},
       {OneTraced(R"({"onPoke": [{"target": "Thing", "type": "Traced", "method": "Poke"}]})"),
        "fields.onPoke[0].arg: the method wants a whole number"},
       {OneTraced(R"({"onPoke": [{"target": "Nobody", "type": "Traced", "method": "Poke", "arg": 1}]})"),
@@ -235,12 +239,14 @@ TEST_F(SceneTest, SceneWiredEventsCallTheNamedMethodsThenListeners) {
     {"name": "Button", "components": [{"type": "Traced", "fields": {"label": "button", "onPoke": [
       {"target": "Door", "type": "Traced", "method": "Poke", "arg": 3},
       {"target": "Door", "type": "Traced", "method": "Say", "arg": "open"},
-      {"target": "Door/Knob", "type": "Traced", "method": "Poke", "arg": 1}]}}]},
+      {"target": "Door/Knob", "type": "Traced", "method": "Poke", "arg": 1},
+      {"target": "Door", "type": "Traced", "method": "Hand", "arg": "Door/Knob"},
+      {"target": "Door", "type": "Traced", "method": "Meet", "arg": "Button"}]}}]},
     {"name": "Door", "components": [{"type": "Traced", "fields": {"label": "door"}}],
      "children": [{"name": "Knob", "components": [{"type": "Traced", "fields": {"label": "knob"}}]}]}]})");
   Load("Hall");
   SceneEvent& e = Comp("Button")->onPoke;
-  ASSERT_EQ(e.calls().size(), 3u);
+  ASSERT_EQ(e.calls().size(), 5u);
   std::vector<std::string> order;
   e.AddListener([&] { order.push_back("listener saw " + std::to_string(Comp("Door")->pokes)); });
   e.Invoke();
@@ -249,11 +255,15 @@ TEST_F(SceneTest, SceneWiredEventsCallTheNamedMethodsThenListeners) {
   EXPECT_EQ(Comp("Door")->said, "open");
   EXPECT_EQ(Comp("Door/Knob")->pokes, 2);
   EXPECT_EQ(order, (std::vector<std::string>{"listener saw 3", "listener saw 6"}));
+  // An object argument arrives as that object, or as its component of the parameter's type.
+  EXPECT_EQ(Comp("Door")->handed, world().FindByPath("Door/Knob"));
+  EXPECT_EQ(Comp("Door")->met, Comp("Button"));
 
   Destroy(world().FindByPath("Door/Knob"));
   e.Invoke();
   EXPECT_EQ(Comp("Door")->pokes, 9);
   EXPECT_TRUE(log_.Contains(LogLevel::Warning, "[SceneEvent] the target 'Door/Knob'"));
+  EXPECT_EQ(Comp("Door")->handed, nullptr) << "an object argument that is gone arrives as none";
 }
 
 // A dump of a live scene loads back as the same scene.

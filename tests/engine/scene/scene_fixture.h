@@ -36,6 +36,8 @@ class Traced : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> friends;
   int pokes = 0;
   std::string said;
+  engine::GameObject* handed = nullptr;
+  Traced* met = nullptr;
 
   void Awake() override { Note("Awake"); }
   void OnEnable() override { Note("OnEnable"); }
@@ -44,6 +46,8 @@ class Traced : public engine::Component {
   void OnDestroy() override { Note("OnDestroy"); }
   void Poke(int n) { pokes += n; }
   void Say(const std::string& s) { said = s; }
+  void Hand(engine::GameObject* go) { handed = go; }
+  void Meet(Traced* other) { met = other; }
   void Note(const std::string& what) {
     if (trace) trace->push_back(label + "." + what);
   }
@@ -63,7 +67,9 @@ inline void RegisterTraced() {
       .Field("onPoke", &Traced::onPoke)
       .Field("friends", &Traced::friends)
       .Method("Poke", &Traced::Poke)
-      .Method("Say", &Traced::Say);
+      .Method("Say", &Traced::Say)
+      .Method("Hand", &Traced::Hand)
+      .Method("Meet", &Traced::Meet);
 }
 
 class SceneTest : public EngineTest {

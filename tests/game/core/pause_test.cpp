@@ -5,10 +5,12 @@
 #include "engine/input/input_system.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/platform/system_pointer.h"
 #include "src/core/game_manager.h"
 #include "src/core/minigame_menu.h"
 #include "src/core/pause_manager.h"
 #include "src/game.h"
+#include "src/minigames/common/minigame_instructions.h"
 #include "src/ui/pop_up_prompt.h"
 #include "src/world/player/player_controller.h"
 #include "tests/game/game_fixture.h"
@@ -90,6 +92,32 @@ TEST_F(PauseTest, MinigamePauseResumesWithACooldownAndABlockStopsIt) {
   menu->SetCooldown(false);
   PressPause();
   EXPECT_TRUE(menu->InPause());
+}
+
+TEST_F(PauseTest, MinigameMenuWaitsForTheCardAndItsExitIsTheMinigamesGiveUp) {
+  pause->inPausableScene = false;
+  auto* go = engine::GameObject::Create("MinigameMenu");
+  auto* menu = go->AddComponent<MinigameMenu>();
+  engine::GameObject::Create("Prompt", go->transform())->AddComponent<fennow::UI::PopUpPrompt>();
+  int gaveUp = 0;
+  menu->exitFunction.AddListener([&] { ++gaveUp; });
+  auto* card = engine::GameObject::Create("Card");
+  card->AddComponent<fennow::Minigames::MinigameInstructions>();
+  Frame();
+  PressPause();
+  EXPECT_FALSE(menu->InPause()) << "nothing pauses under the instructions card";
+  world().DestroyImmediate(card);
+  PressPause();
+  ASSERT_TRUE(menu->InPause());
+  EXPECT_TRUE(engine::SystemPointerVisible()) << "the system pointer shows over the menu";
+  const std::string scene = engine::SceneManager::Get().ActiveSceneName();
+  menu->exitMinigame();
+  Frame(3);
+  EXPECT_EQ(gaveUp, 1);
+  EXPECT_FALSE(menu->InPause());
+  EXPECT_EQ(engine::SceneManager::Get().ActiveSceneName(), scene) << "the give-up travels, not the menu";
+  PressPause();
+  EXPECT_FALSE(menu->InPause()) << "no pausing on the way out";
 }
 
 }  // namespace

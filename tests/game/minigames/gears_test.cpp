@@ -327,5 +327,39 @@ TEST_F(GearsTest, ASteeredCursorPicksUpWithConfirm) {
   EXPECT_FALSE(g->isSelected());
 }
 
+// A press that lands on a gear the cursor has not reached yet picks it up: a finger, and the
+// mouse as well (it counts as a touch), both look under the press.
+TEST_F(GearsTest, APressOnAGearPicksItUpByFingerAndByMouse) {
+  for (bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "mouse" : "finger");
+    gears::GearBehaviour* g = Gear(1, 50, {200, 100});
+    g->gameObject()->layer = engine::Layers::FromName("Stamp");
+    auto* go = engine::GameObject::Create("Cursor");
+    go->transform()->SetPosition({-500, -300, 0});  // far from the gear
+    go->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+    go->AddComponent<mg::CursorMovement>()->cursorMode = mg::CursorMovement::kReal;
+    auto* hand = go->AddComponent<gears::GearsCursorBehaviour>();
+    hand->minigameManager = manager;
+    hand->Awake();
+    Frame(2);
+    const engine::Vec2 at = camera->WorldToScreenPoint({200, 100, 0});
+    if (mouse) {
+      engine_->input().InjectMouseMove(at);
+      engine_->input().InjectMouseButton(engine::MouseButton::Left, true);
+    } else {
+      engine_->input().InjectTouch(1, at, true);
+    }
+    Frame();
+    EXPECT_TRUE(g->isSelected());
+    if (mouse) engine_->input().InjectMouseButton(engine::MouseButton::Left, false);
+    else engine_->input().InjectTouch(1, at, false);
+    Frame();
+    EXPECT_FALSE(g->isSelected());
+    world().DestroyImmediate(go);
+    world().DestroyImmediate(g->gameObject());
+    Frame();
+  }
+}
+
 }  // namespace
 }  // namespace gametest

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,6 +17,8 @@
 #include "src/minigames/common/minigame_instructions.h"
 #include "src/minigames/common/minigame_placeholder.h"
 #include "src/minigames/common/radial_load_indicator.h"
+#include "src/core/background_audio_track_manager.h"
+#include "src/minigames/common/minigame_completion.h"
 #include "tests/game/minigames/minigame_fixture.h"
 
 namespace gametest {
@@ -223,6 +227,52 @@ TEST_F(MinigameTest, BarGrowsToItsLengthThenHides) {
   Frame(40);
   EXPECT_FLOAT_EQ(go->transform()->localScale().x, 5.5f);
   EXPECT_FLOAT_EQ(sprite->color.a, 0);
+}
+
+// The shared ending of a win: the music goes out, the fanfare plays, and each minigame picks how
+// long before the way back and whether the music returns first; a give-up goes back at once.
+TEST_F(MinigameTest, CompletionWaitsAsChosenAndBringsTheMusicBackOnlyWhenAsked) {
+  auto* tracks = gm->gameObject()->AddComponent<fennow::Audio::BackgroundAudioTrackManager>();
+  tracks->fadeDuration = 0.1f;
+  auto* owner = engine::GameObject::Create("Minigame");
+  auto* runner = owner->AddComponent<mg::CursorMovement>();  // any live component runs the routine
+  Frame(2);
+  struct Case {
+    const char* name;
+    bool celebrate;
+    float wait;
+    bool musicBack;
+    int flagBy;   // frames until the flag is written (60 a second)
+    bool musicOnAfter;
+  } cases[] = {
+      {"the usual win", true, 3.5f, true, 60 * 5, true},
+      {"a short wait", true, 0.5f, true, 60 * 2, true},
+      {"the scene brings the music back", true, 0.5f, false, 60 * 2, false},
+      {"given up", false, 0, true, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    save->SetFlag("placeholderDone", 0);
+    tracks->FadeInBothSources();
+    Frame(30);
+    std::optional<mg::Celebration> party;
+    if (c.celebrate) {
+      party.emplace();
+      party->waitBeforeTransition = c.wait;
+      party->musicFadesBack = c.musicBack;
+    }
+    runner->StartRoutine(mg::CompleteMinigame(party, {"placeholderDone", 1, "", {0, 0}, false}));
+    int frames = 0;
+    while (save->GetFlag("placeholderDone") != 1 && frames < 60 * 8) {
+      Frame();
+      ++frames;
+    }
+    EXPECT_EQ(save->GetFlag("placeholderDone"), 1);
+    EXPECT_LE(frames, c.flagBy);
+    EXPECT_GE(frames, c.flagBy - 60) << "not much earlier either";
+    Frame(30);
+    EXPECT_EQ(tracks->musicSource->volume > 0, c.musicOnAfter);
+  }
 }
 
 TEST_F(MinigameTest, PlaceholderWritesItsFlagAfterThreeSeconds) {

@@ -30,16 +30,13 @@ namespace {
 using fennow::MainMenu::MainMenuAction;
 using fennow::MainMenu::MainMenuHandler;
 
-constexpr const char* kSaveInFirstScene =
-    R"({"flag_keys":"{\"list\":[]}","flag_vals":"{\"list\":[]}","location_keys":"{\"list\":[]}",)"
-    R"("location_vals":"{\"list\":[]}","LastScene":"FrontDoorTest","LastPosition":[0,0],"LastFlipped":false})";
+const std::string kSaveInFirstScene = SaveResumingIn("FrontDoorTest");
 
 class MainMenuTest : public GameTest {
  protected:
   MainMenuTest() {
     fennow::RegisterGameTypes();
-    engine::Graphics::SetScreenSize(1280, 720);
-    engine::PointerRouter::Install();  // taps reach what they land on, as on the device
+    OpenScreenLikeThePlatform();
   }
   MainMenuHandler* OpenMenu() {
     EXPECT_TRUE(engine::SceneManager::Get().LoadScene("MainMenu"));

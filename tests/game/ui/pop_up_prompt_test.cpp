@@ -5,6 +5,7 @@
 
 #include "engine/input/action_map.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/render/sprite_renderer.h"
@@ -131,6 +132,33 @@ TEST_F(PromptTest, ThePointerTakesOverAndAPressFiresTheButtonUnderIt) {
   EXPECT_FALSE(prompt_->IsUsingMouse());
   Tap("confirm");
   EXPECT_EQ(clicks_, (std::vector<std::string>{"Yes", "No", "No"}));
+}
+
+// Whatever order the scene gives them, titles and labels draw above the prompt's pictures, and a
+// button's hit box covers its whole plate (never less than the scene gave it).
+TEST_F(PromptTest, LabelsDrawAbovePlatesAndTheWholePlateIsTheButton) {
+  auto* go = engine::GameObject::Create("Pause");
+  go->SetActive(false);
+  auto* prompt = go->AddComponent<PopUpPrompt>();
+  auto* box = engine::GameObject::Create("Box", go->transform())->AddComponent<engine::SpriteRenderer>();
+  box->sortingOrder = 900;
+  auto* title = engine::GameObject::Create("Title", go->transform())->AddComponent<engine::TextLabel>();
+  auto* b = engine::GameObject::Create("Resume", go->transform());
+  auto* plate = b->AddComponent<engine::SpriteRenderer>();
+  plate->SetSpritePath("sprites/ui/prompt_button.svg");  // 200 x 64
+  plate->sortingOrder = 901;
+  auto* hit = b->AddComponent<engine::BoxCollider2D>();
+  hit->size = {150, 56};
+  auto* label = engine::GameObject::Create("Text", b->transform())->AddComponent<engine::TextLabel>();
+  prompt->images = {box};
+  prompt->texts = {title};
+  prompt->buttons = {b->AddComponent<PopUpButton>()};
+  go->SetActive(true);
+  Frame();
+  EXPECT_GT(title->sortingOrder, 901);
+  EXPECT_GT(label->sortingOrder, 901);
+  EXPECT_EQ(hit->size, engine::Vec2(200, 64));
+  EXPECT_EQ(hit->offset, engine::Vec2(0, 0));
 }
 
 TEST_F(PromptTest, ClosingLeavesNothingSelectedAndStartsOverAtTheFirstButton) {

@@ -23,16 +23,11 @@
 namespace gametest {
 namespace {
 
-constexpr const char* kSave =
-    R"({"flag_keys":"{\"list\":[]}","flag_vals":"{\"list\":[]}","location_keys":"{\"list\":[]}",)"
-    R"("location_vals":"{\"list\":[]}","LastScene":"CoreSmoke","LastPosition":[0,0],"LastFlipped":false})";
-
 class PromptGoldenTest : public GameTest {
  protected:
   PromptGoldenTest() {
     fennow::RegisterGameTypes();
-    engine::Graphics::SetScreenSize(1280, 720);
-    engine::PointerRouter::Install();
+    OpenScreenLikeThePlatform();
   }
   // Plays the script in the scene; each "screenshot NAME" is compared with golden "prompt_NAME".
   void Play(const char* scene, const std::string& script) {
@@ -74,7 +69,7 @@ TEST_F(PromptGoldenTest, MenuPromptsAndTheOptionsWindow) {
 }
 
 TEST_F(PromptGoldenTest, NewGameQuestionAndPause) {
-  WriteFile(DataPath("fennow.save"), kSave);
+  WriteFile(DataPath("fennow.save"), SaveResumingIn("CoreSmoke"));
   Play("MainMenu",
        "wait 2s\n"
        "tap at Menu/Column/Items/List/NewGameItem\n"
