@@ -135,15 +135,24 @@ bool HeroUnderControls() {
 // or nothing, an axis counting once it is a third of the way (`eightWays`) or in proportion; once
 // the hero has stood still for a few frames with the stick pushed (held up against furniture),
 // every axis with any way left counts in full, so that he slides round what holds him.
+// Caught in a corner (still held after sliding), he backs off the other way up or down for a
+// moment, as a player steers round a chair, and then heads for the goal again.
 struct Heading {
   engine::Vec2 last;
   int stuck = 0;
+  int detour = 0;  // frames left of backing off
   engine::Vec2 operator()(engine::Vec2 at, engine::Vec2 goal, bool eightWays) {
     stuck = (at - last).Length() < 0.5f ? stuck + 1 : 0;
     last = at;
     const engine::Vec2 d = goal - at;
     const float m = std::max(std::fabs(d.x), std::fabs(d.y));
     if (m <= 0.0001f) return {};
+    if (stuck > 20 && detour == 0) detour = 150;
+    if (detour > 0) {
+      --detour;
+      stuck = 0;
+      return {d.x > 0 ? 1.0f : -1.0f, d.y > 0 ? -1.0f : 1.0f};
+    }
     const float least = stuck > 5 ? 1.0f : (eightWays ? m / 3 : 0.0f);
     auto way = [&](float v) {
       if (std::fabs(v) < least) return 0.0f;
