@@ -190,6 +190,9 @@ int RunGame(const RunOptions& commandLine) {
       return 3;
     }
     Log::Info("[Recorder] recording to " + options.record);
+  } else if (!options.headless && options.replay.empty()) {
+    // A window keeps its session, so that F9 can write it from its very start.
+    recorder.KeepSession({scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()});
   }
   // The file is checked now; its references are linked when the switch happens in the first
   // frame, so a scene that fails there fails the run too.

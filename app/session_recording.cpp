@@ -123,17 +123,27 @@ void ToggleRecording(engine::Recorder& recorder, engine::Platform& platform) {
     platform.ShowRecordingMark(false);
     return;
   }
-  const std::uint32_t seed = engine::Random::Generator()();
-  engine::Random::Seed(seed);
   std::string why;
   const std::string path = NewRecordingPath();
-  const engine::Recorder::Session session{engine::SceneManager::Get().ActiveSceneName(), seed,
-                                          engine::InputSystem::Get().TouchInUse(), ReadSessionData()};
-  if (!recorder.Start(path, session, &why)) {
-    Log::Error("[Recorder] " + why);
-    return;
+  if (recorder.keepingSession()) {
+    // The session from its start: the replay meets the bug the way the player did.
+    if (!recorder.SaveSession(path, &why)) {
+      Log::Error("[Recorder] " + why);
+      return;
+    }
+    Log::Info("[Recorder] recording to " + path + ", from the start of the session (F9 stops it)");
+  } else {
+    // From the scene of the moment, with a fresh seed so the replay's random numbers are the session's.
+    const std::uint32_t seed = engine::Random::Generator()();
+    engine::Random::Seed(seed);
+    const engine::Recorder::Session session{engine::SceneManager::Get().ActiveSceneName(), seed,
+                                            engine::InputSystem::Get().TouchInUse(), ReadSessionData()};
+    if (!recorder.Start(path, session, &why)) {
+      Log::Error("[Recorder] " + why);
+      return;
+    }
+    Log::Info("[Recorder] recording to " + path + ", from this scene on (F9 stops it)");
   }
-  Log::Info("[Recorder] recording to " + path + " (F9 stops it)");
   platform.ShowRecordingMark(true);
 }
 

@@ -32,8 +32,10 @@ std::string NewRecordingPath();
 // Reads a recording for --replay; false (the reasons logged) when it is none or has bad lines.
 // A recording cut short is fine: it replays its whole frames, with a warning.
 bool LoadRecording(const std::string& path, engine::Script& out);
-// F9: starts recording the session into the data folder, from the scene of the moment and with a
-// fresh seed (so the replay's random numbers are the session's), or stops the recording running.
+// F9: starts recording the session into the data folder, or stops the recording running. The
+// recording starts where the session started when the recorder kept it (a window keeps it);
+// otherwise from the scene of the moment, with a fresh seed so the replay's random numbers are
+// the session's.
 void ToggleRecording(engine::Recorder& recorder, engine::Platform& platform);
 
 }  // namespace fennow

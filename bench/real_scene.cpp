@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -109,9 +110,9 @@ BENCHMARK_CAPTURE(BM_SceneFrame, FennowHouse_floor, "FennowHouse", Drawing::Floo
 
 // Back and forth between Fennow's house and the West Forest: each iteration is one change, from
 // the load request to 30 frames into the new scene; "longest_ms" is the longest of those frames
-// (wall time), "change_ms" the frames from the request until the new scene is active.
-void BM_SceneChange(benchmark::State& state) {
-  RealScene s("FennowHouse", true);
+// (wall time), "change_ms" the wall time from the request until the new scene is active.
+void BM_SceneChange(benchmark::State& state, bool realTime) {
+  RealScene s("FennowHouse", realTime);
   const char* scenes[] = {"WestForest", "FennowHouse"};
   double longest = 0, change = 0;
   int n = 0;
@@ -121,14 +122,26 @@ void BM_SceneChange(benchmark::State& state) {
     SpriteCache::Sweep();
     SceneManager::Get().LoadSceneAsync(next);
     double worst = 0, untilActive = 0;
-    bool active = false;
-    for (int f = 0; f < 200 && !(active && f > 30); ++f) {
+    int after = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (after < 30 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+      const bool wasActive = SceneManager::Get().ActiveSceneName() == next;
       auto t0 = std::chrono::steady_clock::now();
       s.Frame(Drawing::Window);
-      double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-      worst = std::max(worst, ms);
-      if (!active) untilActive += ms;
-      active = active || SceneManager::Get().ActiveSceneName() == next;
+      auto t1 = std::chrono::steady_clock::now();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(t1 - t0).count());
+      if (wasActive) {
+        ++after;
+      } else if (SceneManager::Get().ActiveSceneName() == next) {
+        untilActive = std::chrono::duration<double, std::milli>(t1 - start).count();
+      } else {
+        // A window's frames take their time; the loop would otherwise spin far faster.
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+    }
+    if (after < 30) {
+      state.SkipWithError("the scene did not change");
+      break;
     }
     longest = std::max(longest, worst);
     change += untilActive;
@@ -136,6 +149,9 @@ void BM_SceneChange(benchmark::State& state) {
   state.counters["longest_ms"] = longest;
   state.counters["change_ms"] = change / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SceneChange)->Iterations(6)->Unit(benchmark::kMillisecond);
+// realtime: a player's window (the switch waits for the art on worker threads); fixed: a fixed
+// frame time, as headless and under a script (the switch frame waits for it).
+BENCHMARK_CAPTURE(BM_SceneChange, realtime, true)->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SceneChange, fixed, false)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

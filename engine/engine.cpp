@@ -85,6 +85,7 @@ float Engine::NextFrameTime() {
 }
 
 void Engine::RunFrame() {
+  inFrame_ = true;
   Time::BeginFrame(NextFrameTime());
 
   RunHooks(FrameStage::PollInput);                // 1
@@ -116,6 +117,7 @@ void Engine::RunFrame() {
   RunHooks(FrameStage::Render);                   // 12
   routines_->RunEndOfFrame();                     // 13
   RunHooks(FrameStage::EndOfFrame);
+  inFrame_ = false;
 }
 
 }  // namespace engine

@@ -111,6 +111,9 @@ class Engine {
     return nullptr;
   }
 
+  // True while RunFrame runs (a hook, a component, a routine asking).
+  bool inFrame() const { return inFrame_; }
+
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -150,6 +153,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   std::int64_t lastTicks_ = 0;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -30,11 +30,13 @@ namespace fennow::fuzz {
 // The engine the feeds that need one use: the running one (tests), or one of the fuzzer's own.
 inline engine::Engine& FeedEngine() {
   if (engine::Engine* running = engine::Engine::TryGet()) return *running;
-  static std::unique_ptr<engine::Engine> own = [] {
+  // Made once and never torn down: the engine's tables are statics of their own, gone before a
+  // static engine would be at exit.
+  static engine::Engine* own = [] {
     engine::EngineConfig config;
     config.headless = true;
     config.fixedFrameTime = 1.0f / 60.0f;
-    auto e = std::make_unique<engine::Engine>(config);
+    auto* e = new engine::Engine(config);
     RegisterGameTypes();
     return e;
   }();

@@ -9,25 +9,68 @@
 #include "engine/input/script.h"
 
 namespace engine {
+namespace {
+
+std::FILE* OpenForWriting(const std::string& path, std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file && error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  return file;
+}
+
+}  // namespace
 
 Recorder::Recorder(Engine& engine) : engine_(engine) {}
 
-Recorder::~Recorder() { Stop(); }
+Recorder::~Recorder() {
+  Stop();
+  Detach();
+}
 
 bool Recorder::Start(const std::string& path, const Session& session, std::string* error) {
   Stop();
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) {
-    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  Detach();
+  file_ = OpenForWriting(path, error);
+  if (!file_) return false;
+  path_ = path;
+  Begin(session);
+  return true;
+}
+
+void Recorder::KeepSession(const Session& session, std::size_t maxBytes) {
+  Stop();
+  Detach();
+  keeping_ = true;
+  maxKept_ = maxBytes;
+  kept_.clear();
+  Begin(session);
+}
+
+bool Recorder::SaveSession(const std::string& path, std::string* error) {
+  if (!keeping_) {
+    if (error) *error = "no session is kept";
     return false;
   }
+  Stop();
+  file_ = OpenForWriting(path, error);
+  if (!file_) return false;
   path_ = path;
+  if (std::fwrite(kept_.data(), 1, kept_.size(), file_) != kept_.size() || std::fflush(file_) != 0) {
+    if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
+    std::fclose(file_);
+    file_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
+void Recorder::Begin(const Session& session) {
   frames_ = 0;
   started_ = false;
   sinceCheckpoint_ = 0;
   lastScreen_ = {0, 0};
-  std::string head = "# A recorded session: fennow --replay " + path +
-                     "\n# Each frame's input is followed by its 'frame N took SECONDS' line.\nrecording 1\n";
+  std::string head =
+      "# A recorded session: fennow --replay FILE plays it again.\n"
+      "# Each frame's input is followed by its 'frame N took SECONDS' line.\nrecording 1\n";
   head += "start scene " + session.scene + " seed " + std::to_string(session.seed) + "\n";
   head += std::string("touch screen ") + (session.touchScreen ? "yes" : "no") + "\n";
   for (const auto& [file, contents] : session.data) head += FormatDataLine(file, contents) + "\n";
@@ -35,10 +78,13 @@ bool Recorder::Start(const std::string& path, const Session& session, std::strin
   pads_.clear();
   for (const auto& [id, name] : engine_.input().gamepads().Plugged())
     pads_.push_back(FormatRawInput(RawInput::Named(RawInput::Kind::PadConnect, name, true, 0, id)));
-  // The first frame starts clean: what was polled before it belongs to no recorded frame.
-  beginHook_ = engine_.AddHook(FrameStage::PollInput, [this] { BeginFrame(); }, -1000);
+  // Between frames the next frame is the first: what comes in now is its input. Asked for inside a
+  // frame, the recording starts with the next one, and this frame's input belongs to none.
+  if (!engine_.inFrame())
+    BeginFrame();
+  else
+    beginHook_ = engine_.AddHook(FrameStage::PollInput, [this] { BeginFrame(); }, -1000);
   writeHook_ = engine_.AddHook(FrameStage::PollInput, [this] { WriteFrame(); }, InputSystem::kLatchOrder - 1);
-  return true;
 }
 
 void Recorder::BeginFrame() {
@@ -50,7 +96,7 @@ void Recorder::BeginFrame() {
 }
 
 void Recorder::WriteFrame() {
-  if (!file_ || !started_) return;
+  if (!started_) return;
   std::string out;
   // The state the previous frame left, before this frame's input.
   sinceCheckpoint_ += Time::UnscaledDeltaTime();
@@ -73,6 +119,16 @@ void Recorder::WriteFrame() {
 }
 
 void Recorder::Write(const std::string& text) {
+  if (keeping_) {
+    if (kept_.size() + text.size() > maxKept_) {
+      keeping_ = false;
+      kept_.clear();
+      kept_.shrink_to_fit();
+      Log::Info("[Recorder] the session is longer than a recording keeps; F9 records from the moment it is pressed");
+    } else {
+      kept_ += text;
+    }
+  }
   if (!file_) return;
   if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fflush(file_) != 0) {
     Log::Error("[Recorder] cannot write " + path_ + ": " + std::strerror(errno) + "; the recording stops here");
@@ -81,18 +137,31 @@ void Recorder::Write(const std::string& text) {
   }
 }
 
+void Recorder::CloseFile() {
+  if (!file_) return;
+  std::string tail;
+  if (checkpoint_ && frames_ > 0) tail += "checkpoint " + std::to_string(frames_) + " " + checkpoint_() + "\n";
+  tail += "end\n";
+  // The closing lines are the file's alone: a kept session goes on without them.
+  if (std::fwrite(tail.data(), 1, tail.size(), file_) != tail.size() || std::fflush(file_) != 0)
+    Log::Error("[Recorder] cannot finish " + path_ + ": " + std::strerror(errno));
+  std::fclose(file_);
+  file_ = nullptr;
+}
+
 void Recorder::Stop() {
+  CloseFile();
+  if (!keeping_) Detach();
+}
+
+void Recorder::Detach() {
   if (beginHook_) engine_.RemoveHook(beginHook_);
   if (writeHook_) engine_.RemoveHook(writeHook_);
   beginHook_ = writeHook_ = 0;
   if (started_) engine_.input().SetRawObserver(nullptr);
   started_ = false;
-  if (!file_) return;
-  std::string tail;
-  if (checkpoint_ && frames_ > 0) tail += "checkpoint " + std::to_string(frames_) + " " + checkpoint_() + "\n";
-  Write(tail + "end\n");
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  keeping_ = false;
+  kept_.clear();
 }
 
 }  // namespace engine

@@ -7,6 +7,11 @@
 // line, and flushed at once: a crash leaves a file that replays up to its last whole frame.
 // The recording starts with the next frame after Start (so that frame's input is all of it) and
 // Stop closes it with a last checkpoint and "end".
+//
+// A window keeps its whole session in memory (KeepSession) so that a recording asked for later
+// (F9) starts where the session started and replays exactly: SaveSession writes what was kept
+// and goes on into the file. Past a size cap the kept session is dropped and a recording starts
+// from the moment it is asked for.
 
 #include <cstdio>
 #include <functional>
@@ -41,15 +46,25 @@ class Recorder {
 
   // Opens (truncates) the file and writes the session's start. False with a reason on failure.
   bool Start(const std::string& path, const Session& session, std::string* error);
+  // Keeps the session in memory from the next frame on, up to maxBytes of recording.
+  void KeepSession(const Session& session, std::size_t maxBytes = 64u << 20);
+  bool keepingSession() const { return keeping_; }
+  // Writes the kept session into the file and records on into it. False when none is kept or
+  // the file cannot be written.
+  bool SaveSession(const std::string& path, std::string* error);
+  // Closes the file (a last checkpoint and "end"); a kept session goes on being kept.
   void Stop();
   bool recording() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }
   long long frames() const { return frames_; }
 
  private:
+  void Begin(const Session& session);
   void BeginFrame();
   void WriteFrame();
   void Write(const std::string& text);
+  void CloseFile();
+  void Detach();
 
   Engine& engine_;
   std::FILE* file_ = nullptr;
@@ -62,6 +77,9 @@ class Recorder {
   long long frames_ = 0;
   std::pair<int, int> lastScreen_{0, 0};
   std::string block_;
+  bool keeping_ = false;
+  std::string kept_;
+  std::size_t maxKept_ = 0;
   std::vector<std::string> pads_;  // pads already plugged in, told in the first frame
   HookId beginHook_ = 0, writeHook_ = 0;
 };

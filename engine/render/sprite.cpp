@@ -232,6 +232,32 @@ bool Sprite::Prepared::Ready() const {
   return !job.valid() || job.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+namespace {
+std::size_t Bytes(const std::shared_ptr<Texture>& t) {
+  return t ? static_cast<std::size_t>(t->width()) * static_cast<std::size_t>(t->height()) * 4 : 0;
+}
+}  // namespace
+
+std::size_t Sprite::heldBytes() const {
+  std::size_t n = Bytes(raster_);
+  for (const auto& [bucket, tex] : buckets_) n += Bytes(tex);
+  for (const SpriteTile& t : tiles_) n += Bytes(t.texture);
+  return n;
+}
+
+std::size_t Sprite::DropSpareSizes() {
+  std::size_t freed = 0;
+  for (auto it = buckets_.begin(); it != buckets_.end();) {
+    if (haveBucket_ && it->first == currentBucket_) {
+      ++it;
+      continue;
+    }
+    freed += Bytes(it->second);
+    it = buckets_.erase(it);
+  }
+  return freed;
+}
+
 void Sprite::WaitPrepared() const {
   for (const Prepared& p : prepared_)
     if (p.job.valid()) p.job.wait();

@@ -77,6 +77,10 @@ class Sprite {
   // True when every size asked for with Prepare is made; WaitPrepared waits until it is.
   bool PreparedReady() const;
   void WaitPrepared() const;
+  // Bytes of pixels held (every size kept, and the tiles).
+  std::size_t heldBytes() const;
+  // Lets go of every size but the one shown now. Returns the bytes freed.
+  std::size_t DropSpareSizes();
   // Sizes asked for with Prepare and not yet taken by a draw.
   std::size_t preparedCount() const { return prepared_.size(); }
   // Number of rasterisations done so far (tests and benches watch it).

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_cache.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/files.h"
@@ -12,6 +13,7 @@ namespace {
 struct CacheState {
   std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
   std::unordered_set<std::string> failed;  // logged once
+  std::size_t budget = 96u << 20;
 };
 CacheState& State() {
   static CacheState s;
@@ -47,7 +49,18 @@ std::size_t SpriteCache::Sweep() {
     }
   }
   s.failed.clear();
+  std::size_t held = HeldBytes();
+  for (auto it = s.sprites.begin(); held > s.budget && it != s.sprites.end(); ++it)
+    held -= std::min(held, it->second->DropSpareSizes());
   return freed;
+}
+
+void SpriteCache::SetBudgetBytes(std::size_t bytes) { State().budget = bytes; }
+
+std::size_t SpriteCache::HeldBytes() {
+  std::size_t n = 0;
+  for (const auto& [path, sprite] : State().sprites) n += sprite->heldBytes();
+  return n;
 }
 
 std::size_t SpriteCache::Count() { return State().sprites.size(); }

@@ -29,6 +29,9 @@ Parsed ParseScene(const std::string& name) {
 }
 }  // namespace
 
+// Milliseconds of a frame spent turning the next scene's made images into textures.
+constexpr double kUploadBudgetMs = 6;
+
 struct SceneManager::Pending {
   std::string name;
   SceneLoadHandle op;
@@ -152,10 +155,12 @@ void SceneManager::FinishPendingSwitch() {
     if (Graphics::renderer()) p.art = SceneArt::Prepare(*p.blueprint);
   }
   if (p.art) {
-    if (waitHere)
+    if (waitHere) {
       p.art->Wait();
-    else if (!p.art->Ready())
-      return;
+      p.art->Upload(-1);
+    } else if (!p.art->Upload(kUploadBudgetMs)) {
+      return;  // images still being made or turned into textures, a few each frame
+    }
   }
   std::unique_ptr<Pending> taken = std::move(pending_);
   SceneLoadOperation& op = *taken->op;

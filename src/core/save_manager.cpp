@@ -165,6 +165,39 @@ void SaveManager::LoadGame() {
   Log::Info("[SaveManager] Game data has succesfully loaded.");
 }
 
+std::optional<SaveManager::SetAside> SaveManager::SetAsideUnreadableSave() {
+  const std::string path = SavePath();
+  if (!Files::Exists(path)) return std::nullopt;
+  SetAside out;
+  std::string why;
+  std::optional<std::string> text = Files::ReadText(path, kMaxFileBytes, &why);
+  if (text) {
+    try {
+      SaveFile save = SaveFile::FromJson(*text, GlobalFlags::SAVE_FILE_NAME);
+      save.LoadVals();
+      return std::nullopt;  // it reads well
+    } catch (const SaveLoadError& e) {
+      why = e.what();
+    }
+  }
+  out.why = why;
+  // A copy made at an earlier start holds these very bytes already.
+  for (int n = 1; text && n <= 100 && out.kept.empty(); ++n) {
+    const std::string earlier = UnreadableCopyPath() + (n == 1 ? "" : "." + std::to_string(n));
+    if (Files::ReadText(earlier, kMaxFileBytes) == text) out.kept = earlier;
+  }
+  if (out.kept.empty()) out.kept = CopyAside(path);
+  out.copied = !out.kept.empty();
+  if (!out.copied) {
+    out.kept = path;
+    Log::Error("[SaveManager] The save file " + path + " cannot be read (" + why +
+               ") and cannot be copied aside; it stays as it is and nothing replaces it.");
+    return out;
+  }
+  Log::Warning("[SaveManager] The save file " + path + " cannot be read (" + why + "); a copy is kept as " + out.kept + ".");
+  return out;
+}
+
 void SaveManager::LoadFlags(const FlagTable& loaded, FlagTable& target) {
   for (const auto& [name, value] : loaded) {
     if (!target.Assign(name, value))

@@ -4,6 +4,7 @@
 // whole file at once.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,17 @@ class SaveManager : public engine::Component {
   void SetLastScene(const std::string& sceneName, engine::Vec3 position, bool flipped);
   // How many tea flags are exactly 1.
   int GetTeaUnlocked() const;
+
+  // Before the menu offers anything: a save file that cannot be read is copied aside (once: a
+  // copy with the same bytes is used again), so nothing can overwrite its only copy. kept is the
+  // copy's path, or the file's own when not even a copy could be made (copied false: then
+  // nothing may delete or replace it). Nothing at all when there is no save file or it reads well.
+  struct SetAside {
+    std::string why;
+    std::string kept;
+    bool copied = false;
+  };
+  static std::optional<SetAside> SetAsideUnreadableSave();
 
   // True after LoadGame met a damaged file, until the copy aside has been made.
   bool LoadFailed() const { return loadFailed_; }

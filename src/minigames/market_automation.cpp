@@ -11,6 +11,10 @@
 #include "engine/object/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "src/minigames/coffee_cart/coffee_cart.h"
+#include "src/minigames/coffee_cart/coffee_cart_minigame_manager.h"
+#include "src/minigames/coffee_cart/coffee_customer.h"
+#include "src/minigames/coffee_cart/coffee_minigame_player_controller.h"
 #include "src/minigames/stall/stall_piece.h"
 #include "src/minigames/stall/stall_piece_picker.h"
 #include "src/minigames/stall/wren_stall_manager.h"
@@ -186,9 +190,66 @@ engine::ScriptPredicate PackStall() {
   };
 }
 
+// Walks the hero with the movement axes to the cart for a cup, then to a customer who waits,
+// and presses Confirm at each, until the day is done.
+engine::ScriptPredicate ServeCoffee() {
+  auto confirmHeld = std::make_shared<bool>(false);
+  return [confirmHeld] {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    auto steer = [&input](float h, float v) {
+      input.InjectAxis("Move Horizontal", h);
+      input.InjectAxis("Move Vertical", v);
+    };
+    if (*confirmHeld) {
+      input.InjectAction("Confirm", false);
+      *confirmHeld = false;
+      return false;
+    }
+    auto* manager = engine::World::Get().FindObjectOfType<CoffeeCart::CoffeeCartMinigameManager>();
+    CoffeeCart::CoffeeMinigamePlayerController* hero = manager ? manager->player.Get() : nullptr;
+    CoffeeCart::CoffeeCart* cart = hero ? hero->CoffeeStand.Get() : nullptr;
+    if (!manager || !hero || !cart) return false;
+    if (manager->minigameCompleted) {
+      steer(0, 0);
+      return true;
+    }
+    if (!hero->movementActive) return false;  // brewing
+    engine::Vec2 goal = cart->transform()->position().xy() + engine::Vec2{0, 40};
+    bool act = !hero->hasCoffee && hero->isOnStand && cart->IsWaiting();
+    if (hero->hasCoffee) {
+      CoffeeCart::CoffeeCustomer* waiting = nullptr;
+      for (CoffeeCart::CoffeeCustomer* c : engine::World::Get().FindObjectsOfType<CoffeeCart::CoffeeCustomer>())
+        if (c->AwaitingItem()) waiting = c;
+      if (waiting) {
+        goal = waiting->transform()->position().xy() + engine::Vec2{0, 60};
+        act = hero->currentCustomer.Get() == waiting;
+      } else {
+        act = false;
+      }
+    }
+    if (act) {
+      steer(0, 0);
+      input.InjectAction("Confirm", true);
+      *confirmHeld = true;
+      return false;
+    }
+    engine::Vec2 d = goal - (hero->transform()->position().xy() + engine::Vec2{0, 40});
+    steer(d.x > 12 ? 1.0f : d.x < -12 ? -1.0f : 0.0f, d.y > 12 ? 1.0f : d.y < -12 ? -1.0f : 0.0f);
+    return false;
+  };
+}
+
 }  // namespace
 
 void RegisterMarketAutomation() {
+  engine::ScriptPredicates::RegisterStep(
+      "serve coffee by keys", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: serve coffee by keys";
+          return {};
+        }
+        return ServeCoffee();
+      });
   engine::ScriptPredicates::RegisterStep(
       "solve stamp picture by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {

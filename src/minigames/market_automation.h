@@ -1,6 +1,7 @@
 #pragma once
-// What the market-day minigames add to scripted runs: steps that play the stamps and the stall
-// with a finger, as a player looking at the screen would (taps and drags only).
+// What the market-day minigames add to scripted runs: steps that play them as a player looking at
+// the screen would, through input only: the coffee rush on the movement keys and Confirm, the
+// stamps and the stall with a finger (taps and drags).
 
 namespace fennow::Minigames {
 

@@ -1,6 +1,7 @@
 // The scene names of the market-day minigames: the coffee cart, Wren's stall and the stamps.
 
 #include "engine/audio/audio_source.h"
+#include "engine/object/game_object.h"
 #include "engine/path/bezier_path.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_fields.h"

@@ -40,6 +40,7 @@ void NameMinigameLayers() {
 }  // namespace
 
 void RegisterMarketMinigameTypes();  // register_market_minigames.cpp
+void RegisterPlazaMinigameTypes();   // register_plaza_minigames.cpp
 
 void RegisterMinigameTypes() {
   using namespace Minigames;
@@ -113,6 +114,7 @@ void RegisterMinigameTypes() {
       .Field("playSoundOnFade", &GearHint::playSoundOnFade);
   reg.Type<GearsCursorBehaviour>("GearsCursorBehaviour").Field("minigameManager", &GearsCursorBehaviour::minigameManager);
   RegisterMarketMinigameTypes();
+  RegisterPlazaMinigameTypes();
 }
 
 }  // namespace fennow

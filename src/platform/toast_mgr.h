@@ -2,8 +2,10 @@
 // ToastMgr: a small notice panel; Show posts the change to the main-thread dispatcher.
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/object/handle.h"
 #include "src/core/singleton_component.h"
 
@@ -23,6 +25,10 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
   void Show(const std::string& mess, std::function<void()> callBack = {});
   // Logs the notice and shows it on the scene's panel when there is one.
   static void Notify(const std::string& mess);
+
+ private:
+  static constexpr float kPadding = 48;
+  std::optional<engine::Vec2> panelSize_;  // as the scene made it
 };
 
 }  // namespace fennow::NimbSDK

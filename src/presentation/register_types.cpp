@@ -1,6 +1,7 @@
 #include "engine/scene/registry.h"
 #include "src/game.h"
 #include "src/presentation/art_sheet.h"
+#include "src/presentation/background/carpet_shake.h"
 #include "src/presentation/background/constant_scroll.h"
 #include "src/presentation/background/destroy_self.h"
 #include "src/presentation/background/field_balloon_cart.h"
@@ -91,6 +92,13 @@ void RegisterPresentationTypes() {
         .Field("topY", &LoopingFall::topY)
         .Field("leftBound", &LoopingFall::leftBound)
         .Field("rightBound", &LoopingFall::rightBound);
+    reg.Type<CarpetShake>("CarpetShake")
+        .Field("carpets", &CarpetShake::carpets)
+        .Field("strength", &CarpetShake::strength)
+        .Field("randomness", &CarpetShake::randomness)
+        .Field("vibrato", &CarpetShake::vibrato)
+        .Method("ActivateCarpets", &CarpetShake::ActivateCarpets)
+        .Method("DeactivateCarpets", &CarpetShake::DeactivateCarpets);
     reg.Type<DestroySelf>("DestroySelf").Method("DestroyThisObject", &DestroySelf::DestroyThisObject);
     reg.Type<FieldBalloonCart>("FieldBalloonCart")
         .Field("spawnProbability", &FieldBalloonCart::spawnProbability)

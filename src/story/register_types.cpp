@@ -1,12 +1,16 @@
 #include "engine/scene/registry.h"
 #include "src/game.h"
+#include "src/presentation/background/carpet_shake.h"
+#include "src/story/events/carpet_shop.h"
 #include "src/story/events/change_id_on_flag.h"
 #include "src/story/events/coffee_cart.h"
 #include "src/story/events/enable_game_object_on_flag.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_label.h"
 #include "src/story/events/fennow_house.h"
+#include "src/story/events/magician_tent.h"
 #include "src/story/events/marketplace.h"
+#include "src/story/events/plaza.h"
 #include "src/story/events/post_minigame_dialogue.h"
 #include "src/story/events/set_location_visited.h"
 #include "src/story/events/west_forest.h"
@@ -87,6 +91,32 @@ void RegisterStoryTypes() {
         .Field("postMinigameDialogueFlag", &CoffeeCart::CoffeeCartKerimEvent::postMinigameDialogueFlag)
         .Field("postMinigameDialogueId", &CoffeeCart::CoffeeCartKerimEvent::postMinigameDialogueId)
         .Field("cycler", &CoffeeCart::CoffeeCartKerimEvent::cycler);
+  }
+  {
+    using namespace Plaza;
+    reg.Type<BertolPlazaEvent>("BertolPlazaEvent")
+        .Field("flagName", &BertolPlazaEvent::flagName)
+        .Field("targetId", &BertolPlazaEvent::targetId);
+    reg.Type<PankratiEvent>("PankratiEvent")
+        .Field("carpetShake", &PankratiEvent::carpetShake)
+        .Field("carpetAwakenFlag", &PankratiEvent::carpetAwakenFlag)
+        .Field("carpetAwakeCycleIds", &PankratiEvent::carpetAwakeCycleIds)
+        .Field("hasDreamTeaFlag", &PankratiEvent::hasDreamTeaFlag)
+        .Field("hasDreamTeaId", &PankratiEvent::hasDreamTeaId)
+        .Field("minigameCompleteFlag", &PankratiEvent::minigameCompleteFlag);
+    reg.Type<TarPlazaEvent>("TarPlazaEvent")
+        .Field("flagName", &TarPlazaEvent::flagName)
+        .Field("targetId", &TarPlazaEvent::targetId);
+    reg.Type<CarpetShop::CarpetShopMalotesEvent>("CarpetShopMalotesEvent")
+        .Field("hasTalkedFlag", &CarpetShop::CarpetShopMalotesEvent::hasTalkedFlag)
+        .Field("hasWoolFlag", &CarpetShop::CarpetShopMalotesEvent::hasWoolFlag)
+        .Field("hasTalkedId", &CarpetShop::CarpetShopMalotesEvent::hasTalkedId)
+        .Field("hasWoolId", &CarpetShop::CarpetShopMalotesEvent::hasWoolId);
+    reg.Type<MagicianTent::PostDreamEvent>("PostDreamEvent")
+        .Field("dreamCompleteFlag", &MagicianTent::PostDreamEvent::dreamCompleteFlag)
+        .Field("postMinigameCompleteFlag", &MagicianTent::PostDreamEvent::postMinigameCompleteFlag)
+        .Field("postMinigameId", &MagicianTent::PostDreamEvent::postMinigameId);
+    reg.Type<MagicianTent::DreamStartEvent>("DreamStartEvent").Method("DestroySelf", &MagicianTent::DreamStartEvent::DestroySelf);
   }
   {
     using namespace Story;

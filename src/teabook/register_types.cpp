@@ -67,13 +67,13 @@ void RegisterTeaBookTypes() {
 
   // --state-out: whether the scene has a tea book and whether it is open.
   engine::StateReport::Set("teaBook", [](nlohmann::json& j) {
-    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    fennow::TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<fennow::TeaBook::TeaBook>();
     if (book) j = {{"open", book->BookIsOpen()}};
     else j = nullptr;
   });
   // Scripts: "wait until book is open" / "wait until book is closed".
   engine::ScriptPredicates::RegisterEither("book is", "open", "closed", [] {
-    TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<TeaBook::TeaBook>();
+    fennow::TeaBook::TeaBook* book = engine::World::Get().FindObjectOfType<fennow::TeaBook::TeaBook>();
     return book ? int(book->BookIsOpen()) : -1;
   });
 }

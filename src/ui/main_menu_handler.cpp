@@ -18,9 +18,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/global_flags.h"
+#include "src/core/notice.h"
 #include "src/core/preference_manager.h"
 #include "src/core/save_file.h"
 #include "src/core/save_manager.h"
+#include "src/platform/toast_mgr.h"
 #include "src/ui/main_menu_item.h"
 #include "src/ui/modal_window_base.h"
 #include "src/ui/my_utilities.h"
@@ -44,6 +46,11 @@ MainMenuItem* MainMenuHandler::Item(int i) const {
 void MainMenuHandler::Sound(const char* clip) { UI::PlayNamedSound(audioSourceHandler, clip); }
 
 void MainMenuHandler::Start() {
+  // A save that cannot be read is put aside first, and the player hears where it went.
+  if (auto aside = GameManagement::SaveSystem::SaveManager::SetAsideUnreadableSave()) {
+    unreadableSaveStays_ = !aside->copied;
+    NimbSDK::ToastMgr::Notify(GameManagement::Notice::Line(aside->copied ? "save_unreadable" : "save_unreadable_kept", aside->kept));
+  }
   const bool hasSave = engine::Files::Exists(SavePath());
   if (hasSave)
     currentMenuItems = GlobalFlags::IS_ON_CONSOLE() ? existingMenuConsole : GlobalFlags::IS_MOBILE() ? existingSaveMobile : existingSaveMenu;
@@ -209,7 +216,11 @@ void MainMenuHandler::Continue() {
   if (engine::GameObject* l = loadGame.Get()) l->SetActive(true);
   Sound("start_game");
   std::string scene = lastScene();
-  if (scene.empty()) return;  // the save cannot be read: the menu keeps its focus
+  if (scene.empty()) {
+    // The save cannot be read: nothing is loading after all, and the menu keeps its focus.
+    if (engine::GameObject* l = loadGame.Get()) l->SetActive(false);
+    return;
+  }
   inFocus = false;
   StartRoutine(fadeAndLoadScene(scene));
 }
@@ -257,7 +268,8 @@ void MainMenuHandler::CloseHintPanel() {
 
 void MainMenuHandler::DeleteSaveFileAndStartNewGame() {
   if (UI::PopUpPrompt* p = newGamePrompt.Get()) p->Unfocus();
-  engine::Files::Remove(SavePath());
+  // A damaged save that could not be copied aside is never deleted: the new game plays unsaved.
+  if (!unreadableSaveStays_) engine::Files::Remove(SavePath());
   Sound("start_game");
   StartRoutine(fadeAndLoadScene(introScene));
 }

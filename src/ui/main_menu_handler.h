@@ -97,6 +97,7 @@ class MainMenuHandler : public engine::Component {
   void Sound(const char* clip);
   engine::TweenHandle pulse_;
   bool leaving_ = false;
+  bool unreadableSaveStays_ = false;  // a damaged save that could not be copied aside
 };
 
 }  // namespace fennow::MainMenu

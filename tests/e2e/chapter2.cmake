@@ -19,3 +19,19 @@ e2e_expect(locations Marketplace 2)
 e2e_expect(scene PostOffice)
 e2e_expect(lastScene PostOffice)
 e2e_expect_log("[Script] chapter two: four teas")
+
+# Another way: the coffee cart left through its menu first (the book and pause buttons work in
+# the Field again), then won; the run stops in the Field, which is quitting; Continue from the
+# main menu brings the hero back there and on to the marketplace.
+e2e_run(detour SCENE WestForest SCRIPT ${SCRIPTS}/chapter2_detour.txt FIXTURE chapter2_start DATA data-detour
+        WORKDIR ${SHOTS} ERRORS_OK)
+foreach(flag coffeeCartComplete basics_a postCoffeeCart plazaOpen)
+  e2e_expect(flags ${flag} 1)
+endforeach()
+e2e_expect(lastScene Field)
+e2e_expect_log("[Script] detour: the rush won on the second try")
+e2e_run(continue SCENE MainMenu SCRIPT ${SCRIPTS}/chapter2_continue.txt DATA data-detour ERRORS_OK)
+e2e_expect(scene Marketplace)
+e2e_expect(flags basics_a 1)
+e2e_expect(locations Lagoon 1)
+e2e_expect_log("[Script] continue: on to the marketplace")

@@ -61,6 +61,9 @@ bool SetRegisteredField(engine::Component& c, const std::string& field, const st
 bool SetRegisteredField(engine::Component& c, const std::string& field, bool value) {
   return SetJson(c, field, nlohmann::json(value));
 }
+bool SetRegisteredField(engine::Component& c, const std::string& field, const std::vector<std::string>& values) {
+  return SetJson(c, field, nlohmann::json(values));
+}
 
 bool CallRegistered(engine::Component& c, const std::string& method, const std::string& arg) {
   const engine::MethodInfo* m = Method(c, method);

@@ -3,6 +3,7 @@
 // registered type, field and method names, as scene-wired events do.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Component;
@@ -19,6 +20,7 @@ bool HasRegisteredField(const engine::Component& c, const std::string& field);
 // Sets a registered field from a string / bool value; false (and an error) if it has none.
 bool SetRegisteredField(engine::Component& c, const std::string& field, const std::string& value);
 bool SetRegisteredField(engine::Component& c, const std::string& field, bool value);
+bool SetRegisteredField(engine::Component& c, const std::string& field, const std::vector<std::string>& values);
 // Calls a registered method with a string or no argument; false (and an error) if it has none.
 bool CallRegistered(engine::Component& c, const std::string& method, const std::string& arg);
 bool CallRegistered(engine::Component& c, const std::string& method);

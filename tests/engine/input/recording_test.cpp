@@ -212,3 +212,58 @@ TEST(RecordingSession, AReplayGivesTheDevicesTheRecordedFrames) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST(RecordingSession, AKeptSessionIsWrittenFromItsStartWheneverItIsAskedFor) {
+  const TempDir dir("recording");
+  EngineConfig config;
+  config.headless = true;
+  config.fixedFrameTime = 1.0f / 60;
+  Engine engine(config);
+  Recorder recorder(engine);
+  recorder.KeepSession({"S", 3, false, {{"fennow.pref", "{\"Language\":\"sch\"}"}}});
+  auto frames = [&](int n) {
+    for (int f = 0; f < n; ++f) {
+      engine.input().InjectKey(keys::kA, f % 2 == 0);
+      engine.RunFrame();
+    }
+  };
+  frames(5);
+  std::string error;
+  ASSERT_TRUE(recorder.SaveSession((dir / "first.txt").string(), &error)) << error;
+  EXPECT_TRUE(recorder.recording());
+  frames(3);
+  recorder.Stop();
+  EXPECT_FALSE(recorder.recording());
+  EXPECT_TRUE(recorder.keepingSession());
+  frames(2);
+  ASSERT_TRUE(recorder.SaveSession((dir / "second.txt").string(), &error)) << error;
+  frames(1);
+  recorder.Stop();
+
+  struct Case {
+    const char* file;
+    long long frames;
+  };
+  for (const Case& c : {Case{"first.txt", 8}, Case{"second.txt", 11}}) {
+    SCOPED_TRACE(c.file);
+    ScriptParseResult parsed = LoadScript((dir / c.file).string());
+    ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
+    const RecordingInfo& info = parsed.script.recording;
+    EXPECT_TRUE(info.complete);
+    EXPECT_EQ(info.frames, c.frames);
+    EXPECT_EQ(info.scene, "S");
+    ASSERT_EQ(info.data.size(), 1u);
+    EXPECT_EQ(parsed.script.steps.front().kind, ScriptStepKind::Raw);
+    EXPECT_EQ(parsed.script.steps.front().raw.key, keys::kA);  // frame 1's key, from the session's start
+  }
+  recorder.KeepSession({"S", 3, false, {}}, 200);  // too small for more than a few frames
+  frames(20);
+  EXPECT_FALSE(recorder.keepingSession());
+  EXPECT_FALSE(recorder.SaveSession((dir / "third.txt").string(), &error));
+}
+
+}  // namespace
+}  // namespace enginetest

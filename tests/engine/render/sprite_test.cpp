@@ -155,5 +155,25 @@ TEST_F(SpriteTest, CacheSharesSpritesAndSweepFreesUnusedOnes) {
   EXPECT_EQ(SpriteCache::Count(), 0u);
 }
 
+TEST_F(SpriteTest, OverItsBudgetTheCacheKeepsOnlyTheSizesShownNow) {
+  SpriteCache::Clear();
+  auto* r = GameObject::Create("hero")->AddComponent<SpriteRenderer>();
+  r->SetSpritePath("sprites/fennow/idle_0.svg");
+  const std::shared_ptr<Sprite> s = r->sprite();
+  auto big = s->TextureFor(2.0f);
+  auto shown = s->TextureFor(0.5f);  // zoomed out: two sizes kept
+  big.reset();
+  const std::size_t both = SpriteCache::HeldBytes();
+  SpriteCache::Sweep();
+  EXPECT_EQ(SpriteCache::HeldBytes(), both) << "within the budget nothing is dropped";
+  SpriteCache::SetBudgetBytes(1);
+  SpriteCache::Sweep();
+  SpriteCache::SetBudgetBytes(96u << 20);
+  EXPECT_EQ(SpriteCache::HeldBytes(), static_cast<std::size_t>(shown->width() * shown->height() * 4));
+  const int rasters = s->rasterCount();
+  EXPECT_EQ(s->TextureFor(0.5f), shown) << "the size shown stays";
+  EXPECT_EQ(s->rasterCount(), rasters);
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -59,7 +59,8 @@ TEST_F(SceneArtTest, AnAsyncChangeSwitchesWhenTheNewArtIsMadeAndSharedArtIsNotMa
   scenes().activeSceneChanged.Subscribe([&](const std::string&, const std::string& to) {
     if (to != "After") return;
     wall = SpriteCache::Load("sprites/wall.svg");
-    readyAtSwitch = wall && wall->preparedCount() == 1 && wall->PreparedReady() && wall->rasterCount() == 0;
+    // Made (on a worker) and turned into a texture before the scene shows.
+    readyAtSwitch = wall && wall->rasterCount() == 1 && wall->preparedCount() == 0;
   });
   SceneLoadHandle op = scenes().LoadSceneAsync("After");
   for (int f = 0; f < 2000 && scenes().ActiveSceneName() != "After"; ++f) {
@@ -72,8 +73,7 @@ TEST_F(SceneArtTest, AnAsyncChangeSwitchesWhenTheNewArtIsMadeAndSharedArtIsNotMa
   EXPECT_TRUE(readyAtSwitch) << "the new scene showed before its art was made";
   Draw();
   ASSERT_TRUE(wall);
-  EXPECT_EQ(wall->rasterCount(), 1) << "the wall is made once, by a worker";
-  EXPECT_EQ(wall->preparedCount(), 0u) << "the first draw took the worker's image";
+  EXPECT_EQ(wall->rasterCount(), 1) << "the first draw does not make the wall again";
   EXPECT_EQ(shared->rasterCount(), 1) << "a sprite of both scenes is not made again";
 }
 
@@ -87,8 +87,8 @@ TEST_F(SceneArtTest, WithAFixedFrameTimeTheChangeLandsOnTheNextFrame) {
   EXPECT_EQ(scenes().ActiveSceneName(), "After");
   auto wall = SpriteCache::Load("sprites/wall.svg");
   ASSERT_TRUE(wall);
-  EXPECT_EQ(wall->preparedCount(), 1u);
-  EXPECT_TRUE(wall->PreparedReady());
+  EXPECT_EQ(wall->rasterCount(), 1);
+  EXPECT_EQ(wall->preparedCount(), 0u);
 }
 
 }  // namespace

@@ -220,6 +220,7 @@ class ContentLintTest : public GameTest {
   // Descriptions a minigame's code narrates, by the manager that does.
   inline static const std::map<std::string, std::vector<std::string>> kNarratedIds = {
       {"GearsMinigameManager", {"puzzle_explanation"}},
+      {"StampPuzzleManager", {"before_puzzle", "after_puzzle_1", "after_puzzle_2"}},
   };
 
   std::vector<Scene> scenes;
@@ -305,6 +306,42 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
       }
     }
   }
+}
+
+// A scene of the story the hero walks in (its LocalManager keeps it as the resume point) has
+// what every such scene needs: the map, the tea book, its interaction manager and a dialogue
+// manager; the gears, the first minigame, has its menu. Scenes for tests (names ending in "Test",
+// "TestField", "Smoke" or "SmokeNext") are left alone.
+TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu) {
+  int walkable = 0;
+  auto isTestScene = [](const std::string& name) {
+    for (const char* end : {"Test", "TestField", "Smoke", "SmokeNext"}) {
+      const std::size_t n = std::strlen(end);
+      if (name.size() > n && name.compare(name.size() - n, n, end) == 0) return true;
+    }
+    return false;
+  };
+  for (const Scene& s : scenes) {
+    if (isTestScene(s.name)) continue;
+    SCOPED_TRACE(s.name);
+    auto has = [&](const std::string& type) {
+      for (const auto& [path, obj] : s.objects)
+        if (Component(obj, type)) return true;
+      return false;
+    };
+    bool story = false;
+    for (const auto& [path, obj] : s.objects)
+      if (const json* l = Component(obj, "LocalManager"); l && (*l)["fields"].value("setAsLastScene", false)) story = true;
+    if (story && has("PlayerController")) {
+      ++walkable;
+      for (const char* type : {"MapBase", "TeaBook", "InteractionManager", "DialogueManager"})
+        EXPECT_TRUE(has(type)) << "a walkable scene without its " << type;
+    }
+    if (has("MinigameInstructions") && s.name == "GearsMinigame") {
+      EXPECT_TRUE(has("MinigameMenu")) << "a minigame without its menu";
+    }
+  }
+  EXPECT_GE(walkable, 3);
 }
 
 TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {

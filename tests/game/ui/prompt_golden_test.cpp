@@ -1,6 +1,6 @@
 // Every prompt as the player sees it, compared with golden images checked by eye: the options
 // window, both first-start hints and the new-game question over the main menu, the pause prompt
-// over a walkable scene. Titles and button labels must sit on their own plates, readable.
+// over a walkable scene, the minigame menu over the gears. Titles and button labels must sit on their own plates, readable.
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,9 @@ class PromptGoldenTest : public GameTest {
     fennow::RegisterGameTypes();
     OpenScreenLikeThePlatform();
   }
-  // Plays the script in the scene; each "screenshot NAME" is compared with golden "prompt_NAME".
+  // Plays the script in the scene; each "screenshot NAME" is compared with golden "prompt_NAME",
+  // cut to the prompt (or the options window) in the middle of the screen, so the scene behind it
+  // may change its art without touching these references.
   void Play(const char* scene, const std::string& script) {
     engine::ScriptParseResult parsed = engine::ParseScript(script, scene, &engine::InputSystem::Get().actions());
     ASSERT_TRUE(parsed.ok()) << parsed.errors.front();
@@ -37,7 +39,12 @@ class PromptGoldenTest : public GameTest {
     runner.SetScreenshotHandler([&](const std::string& path, std::string*) {
       SDL_Surface* frame = engine::Graphics::RenderOffscreen(1280, 720);
       if (!frame) return false;
-      EXPECT_GOLDEN(frame, "prompt_" + path);
+      SDL_Rect area = path == "options" ? SDL_Rect{314, 64, 652, 592} : SDL_Rect{366, 226, 548, 266};
+      SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, frame->format->format);
+      if (!cut) return false;
+      SDL_BlitSurface(frame, &area, cut, nullptr);
+      EXPECT_GOLDEN(cut, "prompt_" + path);
+      SDL_FreeSurface(cut);
       compared_.push_back(path);
       return true;
     });
@@ -82,6 +89,17 @@ TEST_F(PromptGoldenTest, NewGameQuestionAndPause) {
        "wait 1s\n"
        "screenshot pause\n");
   EXPECT_EQ(compared_, (std::vector<std::string>{"new_game", "pause"}));
+}
+
+TEST_F(PromptGoldenTest, MinigameMenu) {
+  Play("GearsMinigame",
+       "wait 2s\n"
+       "key press Space\n"  // past the instructions card
+       "wait 2s\n"
+       "press Pause\n"
+       "wait 1s\n"
+       "screenshot minigame_menu\n");
+  EXPECT_EQ(compared_, (std::vector<std::string>{"minigame_menu"}));
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/pointer_router.h"
+
 #include <algorithm>
 
 #include "engine/scene/instantiate.h"
@@ -59,6 +63,36 @@ class MapTest : public HeroTest {
   }
   AssetOverlay assets_;
 };
+
+// The closed map is only transparent: its places and name plates must not take a touch meant
+// for the scene under them; open, a touch on a place reaches it.
+TEST_F(MapTest, TheClosedMapTakesNoTouches) {
+  auto* cam = engine::GameObject::Create("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<engine::Camera>()->orthographicSize = 360;
+  engine::Graphics::SetScreenSize(1280, 720);
+  MapBase* map = MakeMap("WestForest");
+  ASSERT_NE(map, nullptr);
+  engine::Transform* placeAt = map->transform()->Find("Locations/Field");
+  engine::GameObject* place = placeAt ? placeAt->gameObject() : nullptr;
+  ASSERT_NE(place, nullptr);
+  engine::Vec2 at;
+  ASSERT_TRUE(engine::PointerRouter::ScreenPointOf(place, &at));
+  auto onMap = [&](engine::GameObject* hit) {
+    for (engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+      if (t->gameObject() == map->gameObject()) return true;
+    return false;
+  };
+  EXPECT_FALSE(onMap(engine::PointerRouter::Hit(at)));
+  Open(map);
+  Frame(30);
+  ASSERT_TRUE(engine::PointerRouter::ScreenPointOf(place, &at));  // the map rose into view
+  EXPECT_TRUE(onMap(engine::PointerRouter::Hit(at)));
+  map->TweenOutAndCloseMap();
+  Frame(60);
+  ASSERT_TRUE(engine::PointerRouter::ScreenPointOf(place, &at));
+  EXPECT_FALSE(onMap(engine::PointerRouter::Hit(at)));
+}
 
 TEST_F(MapTest, SelectableLocationsComeFromTheFlagsAndTheCurrentAreaIsSelected) {
   MapBase* map = MakeMap("WestForest");
