@@ -190,6 +190,99 @@ engine::ScriptPredicate PackStall() {
   };
 }
 
+// A point inside one of the crate's cells, in the world.
+engine::Vec2 WorldGripOf(Stall::StallPiece* piece) {
+  for (engine::BoxCollider2D* box : piece->gameObject()->GetComponents<engine::BoxCollider2D>()) {
+    const engine::Aabb& b = box->bounds();
+    return {(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
+  }
+  return piece->transform()->position().xy();
+}
+
+// Packs the stall with the steered pointer: the movement axes carry it, Confirm picks a crate up
+// (held while it is carried) and presses the turn button.
+engine::ScriptPredicate PackStallByPointer() {
+  auto pressed = std::make_shared<int>(0);  // frames Confirm has been down for a press
+  auto picked = std::make_shared<engine::Ref<Stall::StallPiece>>();
+  auto carried = std::make_shared<engine::Ref<Stall::StallPiece>>();
+  auto seen = std::make_shared<bool>(false);
+  return [pressed, picked, carried, seen] {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    auto steer = [&input](float h, float v) {
+      input.InjectAxis("Move Horizontal", h);
+      input.InjectAxis("Move Vertical", v);
+    };
+    if (*pressed > 0) {
+      if (++*pressed > 3) {
+        input.InjectAction("Confirm", false);
+        *pressed = 0;
+      }
+      return false;
+    }
+    auto* manager = engine::World::Get().FindObjectOfType<Stall::WrenStallManager>(true);
+    Stall::StallPiecePicker* picker = manager ? manager->piecePicker.Get() : nullptr;
+    engine::GameObject* cursor = engine::World::Get().Find("Minigame/CursorManager/Cursor");
+    if (!manager && *seen) return true;  // packed and gone back to the market
+    if (!manager || !picker || !cursor || !cursor->activeInHierarchy()) return false;
+    *seen = true;
+    if (manager->minigameEnded) {
+      steer(0, 0);
+      return true;
+    }
+    engine::Vec2 at = cursor->transform()->position().xy();
+    // Steers toward a point; true once the pointer is on it.
+    auto reach = [&](engine::Vec2 goal) {
+      engine::Vec2 d = goal - at;
+      float h = d.x > 9 ? 1.0f : d.x < -9 ? -1.0f : 0.0f, v = d.y > 9 ? 1.0f : d.y < -9 ? -1.0f : 0.0f;
+      steer(h, v);
+      return h == 0 && v == 0;
+    };
+    auto press = [&] {
+      input.InjectAction("Confirm", true);
+      *pressed = 1;
+    };
+    if (Stall::StallPiece* piece = carried->Get()) {
+      engine::GameObject* hint = engine::World::Get().Find("Minigame/Stall/Hint" + piece->gameObject()->name.substr(5));
+      if (!hint) return false;
+      engine::Vec2 goal = hint->transform()->position().xy();
+      if (!reach(goal)) return false;
+      if ((piece->transform()->position().xy() - at).Length() > 3) return false;  // still trailing
+      input.InjectAction("Confirm", false);
+      carried->Reset();
+      return false;
+    }
+    for (Stall::StallPiece* piece : picker->instancedPieces) {
+      if (piece->IsInStall()) continue;
+      if (piece->IsBlocked()) return false;
+      float turn = Turned(piece->transform()->localRotation());
+      if (turn != 0) {
+        if (!piece->canRotate || Turned(piece->targetRotation.z) != turn) return false;
+        if (picked->Get() != piece) {
+          if (reach(WorldGripOf(piece))) {
+            *picked = piece;
+            steer(0, 0);
+            press();
+          }
+          return false;
+        }
+        engine::GameObject* left = engine::World::Get().Find("Minigame/TurnLeft");
+        if (left && reach(left->transform()->position().xy())) {
+          steer(0, 0);
+          press();
+        }
+        return false;
+      }
+      if (reach(WorldGripOf(piece))) {
+        steer(0, 0);
+        input.InjectAction("Confirm", true);
+        *carried = piece;
+      }
+      return false;
+    }
+    return false;
+  };
+}
+
 // Walks the hero with the movement axes to the cart for a cup, then to a customer who waits,
 // and presses Confirm at each, until the day is done.
 engine::ScriptPredicate ServeCoffee() {
@@ -257,6 +350,14 @@ void RegisterMarketAutomation() {
           return {};
         }
         return SolveStampPicture();
+      });
+  engine::ScriptPredicates::RegisterStep(
+      "pack stall by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: pack stall by pointer";
+          return {};
+        }
+        return PackStallByPointer();
       });
   engine::ScriptPredicates::RegisterStep(
       "pack stall by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {

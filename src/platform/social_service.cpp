@@ -1,14 +1,32 @@
 #include "src/platform/social_service.h"
 
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 
 namespace fennow {
 
 namespace {
+// The desktop store: achievement id to progress, one flat object.
+constexpr engine::JsonLimits kStoreLimits{256 * 1024, 4};
+
+std::map<std::string, double> ReadStore(const std::string& path) {
+  std::map<std::string, double> store;
+  if (!engine::Files::Exists(path)) return store;
+  engine::JsonReader in(path);
+  const engine::JsonValue root = in.ReadFile(path, kStoreLimits) ? in.RootObject() : engine::JsonValue();
+  root.ForEachMember([&](std::string_view id, const engine::JsonValue& v) {
+    double progress = 0;
+    if (v.ReadDouble(&progress)) store[std::string(id)] = progress;
+  });
+  if (in.HasErrors()) engine::Log::Warning("[SocialService] " + in.Summary() + "; keeping what could be read");
+  return store;
+}
+
 std::unique_ptr<SocialService>& Slot() {
   static std::unique_ptr<SocialService> slot;
   return slot;
@@ -41,10 +59,7 @@ void DesktopSocialService::ReportProgress(const std::string& achievement, double
     return;
   }
   nlohmann::json store = nlohmann::json::object();
-  if (auto text = engine::Files::ReadText(FilePath(), 256 * 1024)) {
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) store = std::move(parsed);
-  }
+  for (const auto& [id, done] : ReadStore(FilePath())) store[id] = done;
   double clamped = progress < 0 ? 0 : progress > 100 ? 100 : progress;
   store[achievement] = clamped;
   bool ok = engine::Files::WriteAtomic(FilePath(), store.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -57,11 +72,7 @@ void DesktopSocialService::ShowLeaderboardUI() { engine::Log::Info("[SocialServi
 
 std::vector<std::string> DesktopSocialService::LoadAchievements() {
   std::vector<std::string> out;
-  if (auto text = engine::Files::ReadText(FilePath(), 256 * 1024)) {
-    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object())
-      for (auto it = parsed.begin(); it != parsed.end(); ++it) out.push_back(it.key());
-  }
+  for (const auto& [id, progress] : ReadStore(FilePath())) out.push_back(id);
   return out;
 }
 

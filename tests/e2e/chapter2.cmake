@@ -35,3 +35,9 @@ e2e_expect(scene Marketplace)
 e2e_expect(flags basics_a 1)
 e2e_expect(locations Lagoon 1)
 e2e_expect_log("[Script] continue: on to the marketplace")
+
+# The same marketplace, Wren's stall packed with the steered pointer (stick and Confirm).
+e2e_run(pointer SCENE Marketplace SCRIPT ${SCRIPTS}/chapter2_pointer.txt DATA data-detour ERRORS_OK)
+e2e_expect(flags stallComplete 1)
+e2e_expect(scene Marketplace)
+e2e_expect_log("[Script] pointer: the stall packed with the stick and Confirm")

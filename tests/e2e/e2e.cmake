@@ -19,13 +19,13 @@ endif()
 get_filename_component(E2E_FIXTURES "${CMAKE_CURRENT_LIST_DIR}/../data/fixtures" ABSOLUTE)
 
 # e2e_run(NAME [SCENE s] [SCRIPT file] [DATA folder] [FIXTURE name] [STATUS n] [WORKDIR dir]
-#         [ERRORS_OK] [ARGS more...])
-# Runs the game headless. The script's "${OUT}" is filled in; DATA is a folder under OUT (one per
+#         [ERRORS_OK] [ARGS more...] [ENV VAR=VALUE...])
+# Runs the game headless (with ENV: in a window, under that environment). The script's "${OUT}" is filled in; DATA is a folder under OUT (one per
 # run unless named, so a run can continue the save of the one before); FIXTURE first copies that
 # save fixture into it. Fails unless the game exits with STATUS (0) and, for STATUS 0, unless the
 # log is free of errors (ERRORS_OK: a run that provokes some on purpose). Sets `state` (the --state-out JSON) and `log` in the caller.
 function(e2e_run name)
-  cmake_parse_arguments(R "ERRORS_OK" "SCENE;SCRIPT;DATA;FIXTURE;STATUS;WORKDIR" "ARGS" ${ARGN})
+  cmake_parse_arguments(R "ERRORS_OK" "SCENE;SCRIPT;DATA;FIXTURE;STATUS;WORKDIR" "ARGS;ENV" ${ARGN})
   if(NOT DEFINED R_STATUS)
     set(R_STATUS 0)
   endif()
@@ -43,7 +43,11 @@ function(e2e_run name)
     file(REMOVE_RECURSE ${data})
     file(COPY ${E2E_FIXTURES}/${R_FIXTURE}/ DESTINATION ${data})
   endif()
-  set(command ${FENNOW} --headless --data-dir ${data} --state-out ${OUT}/${name}.json --log ${OUT}/${name}.log)
+  set(headless --headless)
+  if(R_ENV)
+    set(headless "")  # a run with its own environment is a window run (SDL's dummy drivers)
+  endif()
+  set(command ${CMAKE_COMMAND} -E env ${R_ENV} ${FENNOW} ${headless} --data-dir ${data} --state-out ${OUT}/${name}.json --log ${OUT}/${name}.log)
   if(R_SCENE)
     list(APPEND command --scene ${R_SCENE})
   endif()

@@ -20,6 +20,7 @@
 #include "src/platform/desktop_native_bridge.h"
 #include "src/platform/nimb_sdk_callback.h"
 #include "src/platform/nimb_sdk_interface_android.h"
+#include "src/platform/social_service.h"
 #include "src/teabook/tea_book_entry.h"
 #include "src/world/map/map_location_name_sprites.h"
 #include "tests/game/game_fixture.h"
@@ -130,6 +131,9 @@ class LoaderDamageTest : public GameTest {
         WriteFile(DataPath(fennow::NimbSDK::DesktopNativeBridge::kArchiveFile), text);
         fennow::NimbSDK::DesktopNativeBridge().ReciveMessageFromZandor(
             fennow::NimbSDK::NimbSDKInterfaceAndroid::getGameArchive_, "v1");
+      } else if (kind == "achievements") {
+        WriteFile(DataPath(fennow::DesktopSocialService::kFileName), text);
+        fennow::DesktopSocialService().LoadAchievements();
       } else {
         FAIL() << "no loader for " << kind;
       }
@@ -180,6 +184,8 @@ const FileKind kKinds[] = {
     {"SDK reply", R"({"type": @, "msg": "m"})", "8", "[8]", "type", "SDK reply", 64 * 1024, LogLevel::Warning,
      LogLevel::Warning, LogLevel::Warning},
     {"device archive", R"({"v1": @})", R"("data")", "7", "v1", "nimb_archive.json", 16 * MB, LogLevel::Warning,
+     LogLevel::Warning, LogLevel::Warning},
+    {"achievements", R"({"first_tea": @})", "100", R"("x")", "first_tea", "achievements.json", MB / 4, LogLevel::Warning,
      LogLevel::Warning, LogLevel::Warning},
 };
 

@@ -60,7 +60,7 @@ bool WrenStallCursorBehaviour::manageSelectionInputs() {
   if (simulated != wasSimulatingCursor) {
     wipeSelections();
     wasSimulatingCursor = simulated;
-    if (!pointing) return true;  // a touch or click that switches still counts
+    return true;
   }
   didSelect = MinigameInput::PointerDown() || (simulated && MinigameInput::ConfirmDown());
   didRelease = MinigameInput::PointerUp() || (simulated && MinigameInput::ConfirmUp());

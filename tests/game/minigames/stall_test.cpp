@@ -14,6 +14,7 @@
 #include "src/minigames/stall/stall_piece.h"
 #include "src/minigames/stall/stall_piece_picker.h"
 #include "src/minigames/stall/stall_space_controller.h"
+#include "src/minigames/stall/wren_stall_cursor_behaviour.h"
 #include "src/minigames/stall/wren_stall_manager.h"
 #include "tests/game/minigames/minigame_fixture.h"
 
@@ -313,6 +314,64 @@ TEST_F(StallTest, TheHintButtonComesAfterItsTimer) {
   EXPECT_FALSE(button->activeSelf());
   Frame(200);
   EXPECT_FALSE(button->activeSelf());
+}
+
+// A finger picks a crate up and carries it, and letting go over nothing sends it back. The stick
+// switches to the steered hand (it shows), and a held Confirm picks up what the hand is over; a
+// finger landing then switches back, drops the crate into the tray and does nothing else.
+TEST_F(StallTest, FingerAndSteeredHandTakeTurns) {
+  st::StallPiece* piece = Square({-300, 0});
+  piece->gameObject()->layer = engine::Layers::FromName("TransparentFX");
+  auto* trayGo = engine::GameObject::Create("Tray");
+  auto* tray = trayGo->AddComponent<st::StallPiecePicker>();
+  tray->instancedPieces.push_back(piece);
+  auto* go = engine::GameObject::Create("Cursor");
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->isTrigger = true;
+  box->size = {16, 16};
+  go->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
+  engine::GameObject* pointer = engine::GameObject::Create("Pointer", go->transform());
+  go->AddComponent<mg::CursorMovement>()->cursorMode = mg::CursorMovement::kReal;
+  auto* cursor = go->AddComponent<st::WrenStallCursorBehaviour>();
+  cursor->piecesController = tray;
+  cursor->Awake();
+  Frame(2);
+  auto screen = [this](float x, float y) { return camera->WorldToScreenPoint({x, y, 0}); };
+
+  engine_->input().InjectTouch(1, screen(-300, 0), true);
+  Frame(2);
+  engine_->input().InjectTouchMove(1, screen(-200, 50));
+  Frame(20);
+  EXPECT_TRUE(cursor->carryingPiece);
+  EXPECT_NEAR(piece->transform()->position().x, -200, 8);
+  EXPECT_FALSE(pointer->activeSelf());
+  engine_->input().InjectTouch(1, screen(-200, 50), false);
+  Frame(2);
+  EXPECT_FALSE(cursor->isHoldingConfirm);
+  EXPECT_TRUE(piece->IsBlocked());  // on its way back to the tray
+  Frame(40);
+  EXPECT_NEAR(piece->transform()->position().x, -300, 1);
+
+  engine_->input().InjectAxis("Move Horizontal", 1);
+  Frame();
+  engine_->input().InjectAxis("Move Horizontal", 0);
+  go->transform()->SetPosition({-300, 0, 0});
+  Frame(3);
+  EXPECT_TRUE(cursor->wasSimulatingCursor);
+  EXPECT_TRUE(pointer->activeSelf());
+  engine_->input().InjectAction("Confirm", true);
+  Frame(3);
+  EXPECT_TRUE(cursor->isHoldingConfirm);
+  EXPECT_EQ(cursor->currentPiece.Get(), piece);
+
+  engine_->input().InjectTouch(1, screen(400, 300), true);  // a finger, while Confirm is held
+  Frame(2);
+  EXPECT_FALSE(cursor->wasSimulatingCursor);
+  EXPECT_FALSE(cursor->isHoldingConfirm);
+  EXPECT_EQ(cursor->lastPieceSelected.Get(), piece);
+  EXPECT_FALSE(pointer->activeSelf());
+  engine_->input().InjectAction("Confirm", false);
+  engine_->input().InjectTouch(1, screen(400, 300), false);
 }
 
 }  // namespace

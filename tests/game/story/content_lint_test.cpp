@@ -310,7 +310,7 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
 
 // A scene of the story the hero walks in (its LocalManager keeps it as the resume point) has
 // what every such scene needs: the map, the tea book, its interaction manager and a dialogue
-// manager; the gears, the first minigame, has its menu. Scenes for tests (names ending in "Test",
+// manager; a minigame (a scene with an instructions card) has its menu. Scenes for tests (names ending in "Test",
 // "TestField", "Smoke" or "SmokeNext") are left alone.
 TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu) {
   int walkable = 0;
@@ -337,7 +337,7 @@ TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu
       for (const char* type : {"MapBase", "TeaBook", "InteractionManager", "DialogueManager"})
         EXPECT_TRUE(has(type)) << "a walkable scene without its " << type;
     }
-    if (has("MinigameInstructions") && s.name == "GearsMinigame") {
+    if (has("MinigameInstructions")) {
       EXPECT_TRUE(has("MinigameMenu")) << "a minigame without its menu";
     }
   }
