@@ -18,3 +18,9 @@ e2e_expect_log("[Script] carpets dusted by touch")
 e2e_expect(flags carpetGameComplete 1)
 e2e_expect(scene Marketplace)
 e2e_expect_files(${OUT}/carpets_flying.png ${OUT}/carpets_done.png)
+
+# The carpet store on the keys: the steered crosshair and Confirm bring every carpet down.
+e2e_run(carpets_keys SCENE CarpetStoreMinigame SCRIPT ${SCRIPTS}/carpets_keys.txt FIXTURE chapter2_start ERRORS_OK)
+e2e_expect_log("[Script] carpets dusted by keys")
+e2e_expect(flags carpetGameComplete 1)
+e2e_expect(scene Marketplace)
