@@ -1,5 +1,5 @@
-// The costs of the front door: one SDK reply through the receiver to its callback, and a frame
-// of the main menu with its options window while nothing is pressed.
+// The costs of the front door: one SDK reply through the receiver to its callback, a frame of the
+// main menu with its options window while nothing is pressed, and one touch's pointer hit there.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,10 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/object/world.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/pointer_router.h"
 #include "src/game.h"
 #include "src/platform/native_bridge.h"
 #include "src/platform/nimb_sdk_callback.h"
@@ -62,5 +65,21 @@ void BM_IdleMainMenuFrame(benchmark::State& state) {
   for (auto _ : state) e->RunFrame();
 }
 BENCHMARK(BM_IdleMainMenuFrame);
+
+// What one touch costs the pointer routing on the main menu: the closed options window's rows
+// and the closed prompts are looked through, then the world's colliders ranked by the draw list.
+void BM_MainMenuTouchHit(benchmark::State& state) {
+  engine::LogCapture quiet;
+  auto e = MakeEngine();
+  engine::Graphics::SetScreenSize(1280, 720);
+  engine::SceneManager::Get().LoadScene("MainMenu");
+  e->RunFrames(120);
+  engine::Vec2 at;
+  engine::PointerRouter::ScreenPointOf(e->world().Find("Menu/Column/Items/List/OptionsItem"), &at);
+  engine::GameObject* hit = nullptr;
+  for (auto _ : state) benchmark::DoNotOptimize(hit = engine::PointerRouter::Hit(at));
+  if (!hit) state.SkipWithError("the touch hit nothing");
+}
+BENCHMARK(BM_MainMenuTouchHit);
 
 }  // namespace

@@ -105,7 +105,8 @@ std::optional<AudioInfo> ReadAudioInfo(std::string_view bytes, std::string* erro
 AudioClipHandle AudioClip::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) {
-    audio_device::Preload(it->second->file());  // decoded again if it was freed meanwhile
+    // Decoded again if it was freed meanwhile; a file that could not be read stays silent.
+    if (it->second) audio_device::Preload(it->second->file());
     return it->second;
   }
   std::string file = Files::AssetPath(path);

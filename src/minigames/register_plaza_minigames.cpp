@@ -15,6 +15,7 @@
 #include "src/minigames/magician_tent/magician_tent_mobile_version.h"
 #include "src/minigames/magician_tent/scroll_object.h"
 #include "src/minigames/magician_tent/tent_object.h"
+#include "src/minigames/plaza_automation.h"
 
 namespace fennow {
 
@@ -83,6 +84,7 @@ void RegisterPlazaMinigameTypes() {
   engine::ComponentRegistry& reg = engine::Registry();
   RegisterCarpetStore(reg);
   RegisterMagicianTent(reg);
+  Minigames::RegisterPlazaAutomation();
 }
 
 }  // namespace fennow

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "src/core/global_flags.h"
+#include "src/ui/input_mode_text.h"
 #include "src/ui/modal_animation_tools.h"
 #include "src/ui/modal_window_base.h"
 #include "src/ui/named_call.h"
@@ -29,7 +30,8 @@ void ModalComponentBase::FindParts() {
 void ModalComponentBase::Awake() { FindParts(); }
 
 void ModalComponentBase::SetSelected() {
-  if (GlobalFlags::IS_MOBILE()) return;  // touch only: rows never hold a selection
+  // A finger needs no selection; keys and a pad do (without one they could not leave the window).
+  if (GlobalFlags::IS_MOBILE() && CurrentPromptMode() == PromptMode::Touch) return;
   if (animationTools) {
     animationTools->FadeToValue(1);
     animationTools->ScaleAll({0, 0, 0});

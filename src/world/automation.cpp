@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -130,6 +131,37 @@ bool HeroUnderControls() {
   return false;
 }
 
+// Which way a scripted walk pushes the stick towards its goal, as a thumb does: each axis full
+// or nothing, an axis counting once it is a third of the way (`eightWays`) or in proportion; once
+// the hero has stood still for a few frames with the stick pushed (held up against furniture),
+// every axis with any way left counts in full, so that he slides round what holds him.
+// Caught in a corner (still held after sliding), he backs off the other way up or down for a
+// moment, as a player steers round a chair, and then heads for the goal again.
+struct Heading {
+  engine::Vec2 last;
+  int stuck = 0;
+  int detour = 0;  // frames left of backing off
+  engine::Vec2 operator()(engine::Vec2 at, engine::Vec2 goal, bool eightWays) {
+    stuck = (at - last).Length() < 0.5f ? stuck + 1 : 0;
+    last = at;
+    const engine::Vec2 d = goal - at;
+    const float m = std::max(std::fabs(d.x), std::fabs(d.y));
+    if (m <= 0.0001f) return {};
+    if (stuck > 20 && detour == 0) detour = 150;
+    if (detour > 0) {
+      --detour;
+      stuck = 0;
+      return {d.x > 0 ? 1.0f : -1.0f, d.y > 0 ? -1.0f : 1.0f};
+    }
+    const float least = stuck > 5 ? 1.0f : (eightWays ? m / 3 : 0.0f);
+    auto way = [&](float v) {
+      if (std::fabs(v) < least) return 0.0f;
+      return eightWays || stuck > 5 ? (v > 0 ? 1.0f : -1.0f) : v / m;
+    };
+    return {way(d.x), way(d.y)};
+  }
+};
+
 }  // namespace
 
 void RegisterWorldAutomation() {
@@ -157,6 +189,19 @@ void RegisterWorldAutomation() {
           return {};
         }
         return [name = Joined(args)] { return HeroIn(engine::World::Get().Find(name)); };
+      });
+
+  engine::ScriptPredicates::Register(
+      "hero animator is", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (args.size() != 1) {
+          *error = "wants: hero animator is STATE";
+          return {};
+        }
+        return [state = args[0]] {
+          engine::GameObject* hero = Hero();
+          auto* animator = hero ? hero->GetComponent<engine::Animator>() : nullptr;
+          return animator && animator->CurrentStateName() == state;
+        };
       });
 
   engine::ScriptPredicates::Register(
@@ -205,8 +250,14 @@ void RegisterWorldAutomation() {
           *error = "wants: walk by touch to OBJECT";
           return {};
         }
-        auto finger = std::make_shared<std::optional<engine::Vec2>>();  // the stick's centre while held
-        return [name = Joined(args), finger] {
+        struct Walk {
+          std::optional<engine::Vec2> finger;  // the stick's centre while held
+          Heading heading;
+          bool begun = false;                  // a frame has passed since the step began
+        };
+        auto walk = std::make_shared<Walk>();
+        return [name = Joined(args), walk] {
+          std::optional<engine::Vec2>* finger = &walk->finger;
           engine::InputSystem* input = engine::InputSystem::TryGet();
           engine::GameObject* target = engine::World::Get().Find(name);
           engine::GameObject* hero = Hero();
@@ -218,6 +269,9 @@ void RegisterWorldAutomation() {
             return true;
           }
           if (!*finger) {
+            // A walk straight after another one waits a frame: the finger that just lifted
+            // would otherwise go down again in the same frame.
+            if (!std::exchange(walk->begun, true)) return false;
             engine::Vec2 centre;
             if (!stick->activeInHierarchy() || !engine::PointerRouter::ScreenPointOf(stick, &centre) ||
                 !OnTop(stick, centre))
@@ -226,11 +280,9 @@ void RegisterWorldAutomation() {
             *finger = centre;
             return false;
           }
-          engine::Vec2 d = Goal(target) - hero->transform()->position().xy();
-          const float m = std::max(std::fabs(d.x), std::fabs(d.y));
-          if (m <= 0.0001f) return false;
-          // Past the stick's reach on the larger axis (screen y runs down).
-          input->InjectTouchMove(kStickFinger, **finger + engine::Vec2(d.x / m, -d.y / m) * 150.0f);
+          // Past the stick's reach in one of its eight ways (screen y runs down).
+          const engine::Vec2 way = walk->heading(hero->transform()->position().xy(), Goal(target), true);
+          input->InjectTouchMove(kStickFinger, **finger + engine::Vec2(way.x, -way.y) * 150.0f);
           return false;
         };
       });
@@ -243,7 +295,8 @@ void RegisterWorldAutomation() {
           *error = "wants: walk to OBJECT";
           return {};
         }
-        return [name = Joined(args)] {
+        auto heading = std::make_shared<Heading>();
+        return [name = Joined(args), heading] {
           engine::GameObject* target = engine::World::Get().Find(name);
           engine::GameObject* hero = Hero();
           if (!target || !hero) {
@@ -254,12 +307,9 @@ void RegisterWorldAutomation() {
             Steer(0, 0);
             return true;
           }
-          engine::Vec2 d = Goal(target) - hero->transform()->position().xy();
-          float length = d.Length();
           // Full deflection on the larger axis keeps him above any stick dead zone.
-          float m = std::max(std::fabs(d.x), std::fabs(d.y));
-          if (length <= 0.0001f || m <= 0) return false;
-          Steer(d.x / m, d.y / m);
+          const engine::Vec2 way = (*heading)(hero->transform()->position().xy(), Goal(target), false);
+          Steer(way.x, way.y);
           return false;
         };
       });

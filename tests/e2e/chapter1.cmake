@@ -31,3 +31,19 @@ e2e_expect(lastScene OttoHouse)
 file(WRITE ${OUT}/continue.txt "wait until scene is MainMenu timeout 10 s\nwait 2 s\npress confirm\nwait until scene is OttoHouse timeout 10 s\nwait 1 s\n")
 e2e_run(continue SCENE MainMenu SCRIPT ${OUT}/continue.txt DATA data-continue ERRORS_OK)
 e2e_expect(scene OttoHouse)
+
+# 4. The whole chapter by touch alone (tests/e2e/chapter1_touch.txt): splash, menu and hints, the
+#    intro, every inspectable of the house, the forest, Otto, the gears by finger, Otto's thanks and
+#    his next idle lines, the map and a trip home on it, pause, quit and Continue. Its waits check
+#    the texts on screen, the hero's pose and that no on-screen control covers him on arrival.
+#    (ERRORS_OK: the tea page's fader, as in the first run.)
+e2e_run(touch SCENE Splash SCRIPT ${SCRIPTS}/chapter1_touch.txt WORKDIR ${SHOTS} ERRORS_OK)
+foreach(flag tutorialSeen hasBook ottoAskedHelp lemon_verbena hasTownMap ottoThanked)
+  e2e_expect(flags ${flag} 1)
+endforeach()
+e2e_expect(flags ottoGoHome 2)
+e2e_expect(scene FennowHouse)
+e2e_expect(lastScene FennowHouse)
+e2e_expect(hero animatorState Idle)
+e2e_expect(hero movementEnabled ON)
+e2e_expect_log("[Script] chapter one by touch: home again")

@@ -355,6 +355,7 @@ std::vector<Recipe> Catalogue() {
     add("release_item" + std::to_string(i), [i] { return Whoosh(1800, 900.0 + 100 * i, 0.25, 80 + static_cast<std::uint32_t>(i)); });
     add("object_found" + std::to_string(i), [i] { return Chime({76 + i, 80 + i, 83 + i}, 0.06, 0.4); });
   }
+  add("object_found4", [] { return Chime({80, 84, 87}, 0.06, 0.4); });  // the tent draws from four
 
   // Fanfares.
   add("fanfare", [] { return Fanfare({67, 72, 76, 79, 76, 79, 84}, 0.13, 72); });

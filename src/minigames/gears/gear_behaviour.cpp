@@ -115,6 +115,10 @@ GearPoint* GearBehaviour::currentPoint() const {
   return best;
 }
 
+void GearBehaviour::OnDestroy() {
+  if (GearsMinigameManager* manager = minigameManager.Get()) manager->ForgetGear(this);
+}
+
 void GearBehaviour::Update() {
   if (!selected) return;
   GearsMinigameManager* manager = minigameManager.Get();

@@ -50,6 +50,7 @@ class GearBehaviour : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDestroy() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnTriggerStay2D(engine::Collider2D& other) override;
   void OnTriggerExit2D(engine::Collider2D& other) override;

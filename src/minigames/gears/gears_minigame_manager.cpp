@@ -150,6 +150,14 @@ void GearsMinigameManager::CheckForCompletion() {
   if (BoardSolved()) EndMinigame(true);
 }
 
+void GearsMinigameManager::ForgetGear(const GearBehaviour* gear) {
+  for (std::size_t i = gears_.size(); i-- > 0;) {
+    if (gears_[i] != gear) continue;
+    gears_.erase(gears_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < turningRates_.size()) turningRates_.erase(turningRates_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
 void GearsMinigameManager::ClearAllInvalids() {
   for (GearBehaviour* gear : gears_) gear->SetDefaultMaterial();
 }

@@ -66,6 +66,8 @@ class GearsMinigameManager : public engine::Component {
   bool Meshes(const GearBehaviour* a, const GearBehaviour* b) const;
 
   const std::vector<GearBehaviour*>& Gears() const { return gears_; }
+  // A gear that goes away is no longer looked at (nor turned).
+  void ForgetGear(const GearBehaviour* gear);
   // Degrees a second each gear turns once the board is solved (counter-clockwise positive);
   // empty while it stands still.
   const std::vector<float>& TurningRates() const { return turningRates_; }

@@ -358,5 +358,96 @@ TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {
   for (const std::string& l : onMap) EXPECT_TRUE(locations.count(l)) << "the map shows " << l << ", not a location flag";
 }
 
+// A character's idle lines only advance if its cycler hears the end of each talk: the
+// interactable it drives calls CycleId on it from its end event.
+TEST_F(ContentLintTest, EveryCyclerIsCalledWhenItsConversationEnds) {
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    for (const auto& [path, obj] : s.objects) {
+      if (!Component(obj, "DialogueCycler")) continue;
+      SCOPED_TRACE(path);
+      const json* driven = nullptr;
+      for (const char* type : {"DialogueObject", "DescriptionObject", "MultiTargetDialogue"})
+        if (!driven) driven = Component(obj, type);
+      ASSERT_NE(driven, nullptr) << "a cycler with nothing to cycle";
+      bool wired = false;
+      if (driven->contains("fields") && (*driven)["fields"].contains("OnInteractionEnd"))
+        for (const json& call : (*driven)["fields"]["OnInteractionEnd"])
+          wired |= call.value("type", "") == "DialogueCycler" && call.value("method", "") == "CycleId" &&
+                   (call.value("target", "") == path || call.value("target", "") == ".");
+      EXPECT_TRUE(wired) << "the cycler is never told that a conversation ended: add {\"target\": \"" << path
+                         << "\", \"type\": \"DialogueCycler\", \"method\": \"CycleId\"} to OnInteractionEnd";
+    }
+  }
+}
+
+// After the walk up to a character the hero looks at him: standing right of him, he faces left.
+TEST_F(ContentLintTest, TheHeroFacesTheCharacterHeWalksUpTo) {
+  for (const Scene& s : scenes) {
+    SCOPED_TRACE(s.name);
+    for (const auto& [path, obj] : s.objects) {
+      const json* walk = Component(obj, "PlayerWalkTo");
+      if (!walk || !Component(obj, "DialogueObject") || !walk->contains("fields")) continue;
+      SCOPED_TRACE(path);
+      const json& f = (*walk)["fields"];
+      float heroRightBy = 0;
+      if (f.value("isInBezierScene", false)) {
+        if (!f.contains("bezierDestination") || !obj.contains("position")) continue;
+        heroRightBy = f["bezierDestination"].get<float>() - obj["position"][0].get<float>();
+      } else {
+        if (!f.contains("RelativeDestination")) continue;
+        heroRightBy = f["RelativeDestination"][0].get<float>();
+      }
+      if (heroRightBy == 0) continue;
+      EXPECT_EQ(f.value("flipOnWalkEnd", false), heroRightBy > 0)
+          << "the hero stops " << (heroRightBy > 0 ? "right" : "left") << " of the character and must face him";
+    }
+  }
+}
+
+// Scenes the tests build their cases in (ConversationTest, HeroTest, CoreSmoke, ...), not the game's.
+bool IsTestScene(const std::string& name) {
+  return name.find("Test") != std::string::npos || name.find("Smoke") != std::string::npos;
+}
+
+// The hero turns shy near the characters of a scene: every one of them is on the list of the
+// scene's shy check.
+TEST_F(ContentLintTest, EveryCharacterIsOnItsScenesShyList) {
+  for (const Scene& s : scenes) {
+    if (IsTestScene(s.name)) continue;
+    SCOPED_TRACE(s.name);
+    std::set<std::string> shy;
+    for (const auto& [path, obj] : s.objects)
+      if (const json* c = Component(obj, "ShyAnimationCheck"); c && (*c)["fields"].contains("charactersInScene"))
+        for (const json& who : (*c)["fields"]["charactersInScene"])
+          if (who.is_string()) shy.insert(who.get<std::string>());
+    for (const auto& [path, obj] : s.objects) {
+      if (Component(obj, "DialogueObject") && Component(obj, "PlayerWalkTo")) {
+        EXPECT_TRUE(shy.count(path)) << path << " is not on the shy list of the scene's LocalManager";
+      }
+    }
+  }
+}
+
+// Every hero has footsteps: his walk's clip events play a sound from his own queue.
+TEST_F(ContentLintTest, EveryHeroHasFootsteps) {
+  for (const Scene& s : scenes) {
+    if (IsTestScene(s.name)) continue;
+    for (const auto& [path, obj] : s.objects) {
+      if (!Component(obj, "PlayerController")) continue;
+      SCOPED_TRACE(s.name + ":" + path);
+      const json* queue = Component(obj, "RandomAudioQueue");
+      const json* sounds = Component(obj, "AudioSourceHandler");
+      EXPECT_TRUE(queue && sounds) << "a hero without footsteps";
+      if (!queue || !sounds) continue;
+      std::set<std::string> names;
+      for (const json& e : (*sounds)["fields"]["soundEffects"]) names.insert(e.value("Name", ""));
+      EXPECT_GE((*queue)["fields"]["soundsToQueue"].size(), 2u);
+      for (const json& step : (*queue)["fields"]["soundsToQueue"])
+        EXPECT_TRUE(names.count(step.get<std::string>())) << "no sound " << step;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gametest

@@ -90,6 +90,7 @@ TEST_F(ModalWindowTest, OpeningAndClosingFlagsFollowTheFades) {
 }
 
 TEST_F(ModalWindowTest, OnMobileConfirmFiresNothingButATouchFiresTheRowOfAnOpenWindowOnly) {
+  engine().input().SetTouchScreenPresent(true);
   rows[1]->OnPointerDown(engine::PointerEventData{});  // closed: its rows are only transparent
   EXPECT_TRUE(triggered.empty());
   Open();
@@ -106,6 +107,21 @@ TEST_F(ModalWindowTest, OnMobileConfirmFiresNothingButATouchFiresTheRowOfAnOpenW
   EXPECT_EQ(triggered, std::vector<int>{1});
 }
 
+// Without a touch screen the keys select rows (so a keyboard can work the window and leave it):
+// it opens on row 0, confirm fires the selected row, a step down moves the selection.
+TEST_F(ModalWindowTest, WithKeysTheRowsSelectAndConfirmFiresTheSelectedOne) {
+  Open();
+  EXPECT_TRUE(rows[0]->IsSelected);
+  engine().input().InjectAction("confirm", true);
+  Frame();
+  engine().input().InjectAction("confirm", false);
+  Frame();
+  EXPECT_EQ(triggered, std::vector<int>{0});
+  PressVertical(1);
+  EXPECT_FALSE(rows[0]->IsSelected);
+  EXPECT_TRUE(rows[1]->IsSelected);
+}
+
 TEST_F(ModalWindowTest, PointerMoveHandsTheMenusToThePointerAndAKeyHandsThemBack) {
   std::vector<bool> changes;
   input->OnInputTypeChange.Subscribe([&](bool m) { changes.push_back(m); });
@@ -118,6 +134,7 @@ TEST_F(ModalWindowTest, PointerMoveHandsTheMenusToThePointerAndAKeyHandsThemBack
 }
 
 TEST_F(ModalWindowTest, ClosedWindowRowsAreHiddenAndShownRowsAreOpaqueOnMobile) {
+  engine().input().SetTouchScreenPresent(true);
   auto* label = rows[0]->gameObject()->AddComponent<engine::TextLabel>();
   rows[0]->animationTools->texts.push_back(label);
   rows[0]->Hide();
