@@ -8,6 +8,10 @@
 #include "engine/input/script_predicates.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "src/minigames/carpet_store/carpet_store_hand.h"
+#include "src/minigames/carpet_store/carpet_store_minigame_manager.h"
+#include "src/minigames/carpet_store/minigame_carpet.h"
 #include "src/minigames/magician_tent/magician_tent_manager.h"
 #include "src/minigames/magician_tent/tent_object.h"
 
@@ -58,9 +62,51 @@ engine::ScriptPredicate SearchTentByPointer() {
   };
 }
 
+// Taps a carpet well inside the screen each time the hand has reloaded, as a player with a finger
+// would; done once the last carpet has fallen.
+engine::ScriptPredicate DustCarpetsByTouch() {
+  constexpr int kFinger = 12;
+  auto down = std::make_shared<engine::Vec2>();
+  auto lifting = std::make_shared<bool>(false);
+  return [down, lifting] {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    if (*lifting) {
+      input.InjectTouch(kFinger, *down, false);
+      *lifting = false;
+      return false;
+    }
+    auto* manager = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreMinigameManager>(true);
+    auto* hand = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreHand>(true);
+    engine::Camera* cam = engine::Camera::main();
+    if (!manager || !hand || !cam || !manager->gameObject()->activeInHierarchy()) return false;
+    if (manager->minigameEnded) return true;
+    if (!hand->Charged()) return false;
+    for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager->carpets) {
+      CarpetStore::MinigameCarpet* carpet = ref.Get();
+      engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
+      if (!rug || !carpet->HealthLeft()) continue;
+      const engine::Vec3 p = rug->transform()->position();
+      if (p.x < -520 || p.x > 520) continue;
+      *down = cam->WorldToScreenPoint(p);
+      input.InjectTouch(kFinger, *down, true);
+      *lifting = true;
+      return false;
+    }
+    return false;
+  };
+}
+
 }  // namespace
 
 void RegisterPlazaAutomation() {
+  engine::ScriptPredicates::RegisterStep(
+      "dust carpets by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: dust carpets by touch";
+          return {};
+        }
+        return DustCarpetsByTouch();
+      });
   engine::ScriptPredicates::RegisterStep(
       "search tent by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
