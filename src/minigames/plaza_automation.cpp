@@ -63,6 +63,19 @@ engine::ScriptPredicate SearchTentByPointer() {
   };
 }
 
+// The carpets a player could aim at: still on their carriers and well inside the screen.
+std::vector<CarpetStore::MinigameCarpet*> CarpetsInReach(CarpetStore::CarpetStoreMinigameManager& manager) {
+  std::vector<CarpetStore::MinigameCarpet*> out;
+  for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager.carpets) {
+    CarpetStore::MinigameCarpet* carpet = ref.Get();
+    engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
+    if (!rug || !carpet->HealthLeft()) continue;
+    const float x = rug->transform()->position().x;
+    if (x >= -520 && x <= 520) out.push_back(carpet);
+  }
+  return out;
+}
+
 // Taps a carpet well inside the screen each time the hand has reloaded, as a player with a finger
 // would; done once the last carpet has fallen.
 engine::ScriptPredicate DustCarpetsByTouch() {
@@ -82,13 +95,8 @@ engine::ScriptPredicate DustCarpetsByTouch() {
     if (!manager || !hand || !cam || !manager->gameObject()->activeInHierarchy()) return false;
     if (manager->minigameEnded) return true;
     if (!hand->Charged()) return false;
-    for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager->carpets) {
-      CarpetStore::MinigameCarpet* carpet = ref.Get();
-      engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
-      if (!rug || !carpet->HealthLeft()) continue;
-      const engine::Vec3 p = rug->transform()->position();
-      if (p.x < -520 || p.x > 520) continue;
-      *down = cam->WorldToScreenPoint(p);
+    for (CarpetStore::MinigameCarpet* carpet : CarpetsInReach(*manager)) {
+      *down = cam->WorldToScreenPoint(carpet->CarpetChild()->transform()->position());
       input.InjectTouch(kFinger, *down, true);
       *lifting = true;
       return false;
@@ -122,13 +130,8 @@ engine::ScriptPredicate DustCarpetsByPointer() {
     const engine::Vec2 at = cursor->transform()->position().xy();
     CarpetStore::MinigameCarpet* goal = nullptr;
     float best = 0;
-    for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager->carpets) {
-      CarpetStore::MinigameCarpet* carpet = ref.Get();
-      engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
-      if (!rug || !carpet->HealthLeft()) continue;
-      const engine::Vec3 p = rug->transform()->position();
-      if (p.x < -520 || p.x > 520) continue;
-      const float d = (p.xy() - at).Length();
+    for (CarpetStore::MinigameCarpet* carpet : CarpetsInReach(*manager)) {
+      const float d = (carpet->CarpetChild()->transform()->position().xy() - at).Length();
       if (!goal || d < best) goal = carpet, best = d;
     }
     if (!goal) return false;
