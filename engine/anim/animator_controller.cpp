@@ -351,7 +351,11 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
         v.Error("unknown member '" + std::string(key) + "'");
     });
   }
-  if (errors) *errors = in.Errors();
+  if (errors) {
+    *errors = in.Errors();
+    if (in.ErrorCount() > errors->size())
+      errors->push_back(std::string(sourceName) + ": ... and " + std::to_string(in.ErrorCount() - errors->size()) + " more errors");
+  }
   if (in.HasErrors()) return nullptr;
   return std::make_shared<const AnimatorController>(std::move(p.c));
 }

@@ -237,8 +237,8 @@ JsonErrors::~JsonErrors() = default;
 
 std::string JsonErrors::Summary() const {
   if (errors_.empty()) return {};
-  if (errors_.size() == 1) return errors_.front();
-  return errors_.front() + "; and " + std::to_string(errors_.size() - 1) + " more";
+  if (count_ == 1) return errors_.front();
+  return errors_.front() + "; and " + std::to_string(count_ - 1) + " more";
 }
 
 // ---- JsonValue ----

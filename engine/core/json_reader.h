@@ -91,12 +91,17 @@ class JsonErrors {
   const std::string& file() const { return file_; }
   void SetFile(std::string file) { file_ = std::move(file); }
 
-  void AddError(std::string message) { errors_.push_back(std::move(message)); }
-  bool HasErrors() const { return !errors_.empty(); }
+  // Only the first kMaxErrors messages are kept, so a file of a million bad values costs no more
+  // memory than one of fifty; the rest are counted.
+  void AddError(std::string message) {
+    if (errors_.size() < kMaxErrors) errors_.push_back(std::move(message));
+    ++count_;
+  }
+  bool HasErrors() const { return count_ > 0; }
   const std::vector<std::string>& Errors() const { return errors_; }
+  std::size_t ErrorCount() const { return count_; }
   // The first error, with a count of the others ("...; and 3 more"); empty when there is none.
   std::string Summary() const;
-  // Errors past this count are summarised, so a broken file cannot flood the log.
   static constexpr std::size_t kMaxErrors = 50;
 
   // Keeps a key alive for messages (names of absent members).
@@ -105,6 +110,7 @@ class JsonErrors {
  private:
   std::string file_;
   std::vector<std::string> errors_;
+  std::size_t count_ = 0;
   std::deque<std::string> interned_;
 };
 

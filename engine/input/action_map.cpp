@@ -361,6 +361,8 @@ bool ActionMap::LoadFromText(std::string_view text, const std::string& sourceNam
   const JsonValue root = in.Parse(text, kBindingsLimits) ? in.RootObject() : JsonValue();
   if (root.IsPresent()) BindingsReader{*this, {}}.Read(root);
   for (const std::string& e : in.Errors()) Log::Error("[Input] " + e);
+  if (in.ErrorCount() > in.Errors().size())
+    Log::Error("[Input] " + sourceName + ": ... and " + std::to_string(in.ErrorCount() - in.Errors().size()) + " more errors");
   for (auto& p : players_) p->states_.assign(actions_.size(), ActionState{});
   return !in.HasErrors();
 }

@@ -437,8 +437,8 @@ struct Blueprint::Builder {
   void CollectErrors(std::vector<std::string>& errors) const {
     const auto& all = ctx.Errors();
     for (std::size_t i = 0; i < all.size() && i < LoadContext::kMaxErrors; ++i) errors.push_back(all[i]);
-    if (all.size() > LoadContext::kMaxErrors)
-      errors.push_back("... and " + std::to_string(all.size() - LoadContext::kMaxErrors) + " more errors");
+    if (ctx.ErrorCount() > LoadContext::kMaxErrors)
+      errors.push_back("... and " + std::to_string(ctx.ErrorCount() - LoadContext::kMaxErrors) + " more errors");
   }
 };
 

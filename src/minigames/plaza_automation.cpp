@@ -8,6 +8,11 @@
 #include "engine/input/script_predicates.h"
 #include "engine/object/game_object.h"
 #include "engine/object/world.h"
+#include "engine/render/camera.h"
+#include "src/minigames/carpet_store/carpet_store_cursor_behaviour.h"
+#include "src/minigames/carpet_store/carpet_store_hand.h"
+#include "src/minigames/carpet_store/carpet_store_minigame_manager.h"
+#include "src/minigames/carpet_store/minigame_carpet.h"
 #include "src/minigames/magician_tent/magician_tent_manager.h"
 #include "src/minigames/magician_tent/tent_object.h"
 
@@ -58,9 +63,105 @@ engine::ScriptPredicate SearchTentByPointer() {
   };
 }
 
+// Taps a carpet well inside the screen each time the hand has reloaded, as a player with a finger
+// would; done once the last carpet has fallen.
+engine::ScriptPredicate DustCarpetsByTouch() {
+  constexpr int kFinger = 12;
+  auto down = std::make_shared<engine::Vec2>();
+  auto lifting = std::make_shared<bool>(false);
+  return [down, lifting] {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    if (*lifting) {
+      input.InjectTouch(kFinger, *down, false);
+      *lifting = false;
+      return false;
+    }
+    auto* manager = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreMinigameManager>(true);
+    auto* hand = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreHand>(true);
+    engine::Camera* cam = engine::Camera::main();
+    if (!manager || !hand || !cam || !manager->gameObject()->activeInHierarchy()) return false;
+    if (manager->minigameEnded) return true;
+    if (!hand->Charged()) return false;
+    for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager->carpets) {
+      CarpetStore::MinigameCarpet* carpet = ref.Get();
+      engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
+      if (!rug || !carpet->HealthLeft()) continue;
+      const engine::Vec3 p = rug->transform()->position();
+      if (p.x < -520 || p.x > 520) continue;
+      *down = cam->WorldToScreenPoint(p);
+      input.InjectTouch(kFinger, *down, true);
+      *lifting = true;
+      return false;
+    }
+    return false;
+  };
+}
+
+// Steers the crosshair onto a carpet well inside the screen and presses Confirm each time the
+// hand has reloaded and the crosshair covers it; done once the last carpet has fallen.
+engine::ScriptPredicate DustCarpetsByPointer() {
+  auto pressed = std::make_shared<int>(0);
+  return [pressed] {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    if (*pressed > 0) {
+      if (++*pressed > 2) {
+        input.InjectAction("Confirm", false);
+        *pressed = 0;
+      }
+      return false;
+    }
+    auto* manager = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreMinigameManager>(true);
+    auto* hand = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreHand>(true);
+    auto* cursor = engine::World::Get().FindObjectOfType<CarpetStore::CarpetStoreCursorBehaviour>(true);
+    if (!manager || !hand || !cursor || !manager->gameObject()->activeInHierarchy()) return false;
+    if (manager->minigameEnded) {
+      input.InjectAxis("Move Horizontal", 0);
+      input.InjectAxis("Move Vertical", 0);
+      return true;
+    }
+    const engine::Vec2 at = cursor->transform()->position().xy();
+    CarpetStore::MinigameCarpet* goal = nullptr;
+    float best = 0;
+    for (const engine::Ref<CarpetStore::MinigameCarpet>& ref : manager->carpets) {
+      CarpetStore::MinigameCarpet* carpet = ref.Get();
+      engine::GameObject* rug = carpet ? carpet->CarpetChild() : nullptr;
+      if (!rug || !carpet->HealthLeft()) continue;
+      const engine::Vec3 p = rug->transform()->position();
+      if (p.x < -520 || p.x > 520) continue;
+      const float d = (p.xy() - at).Length();
+      if (!goal || d < best) goal = carpet, best = d;
+    }
+    if (!goal) return false;
+    const engine::Vec2 d = goal->CarpetChild()->transform()->position().xy() - at;
+    input.InjectAxis("Move Horizontal", d.x > 20 ? 1.0f : d.x < -20 ? -1.0f : 0.0f);
+    input.InjectAxis("Move Vertical", d.y > 20 ? 1.0f : d.y < -20 ? -1.0f : 0.0f);
+    if (hand->Charged() && cursor->CurrentCarpet() == goal) {
+      input.InjectAction("Confirm", true);
+      *pressed = 1;
+    }
+    return false;
+  };
+}
+
 }  // namespace
 
 void RegisterPlazaAutomation() {
+  engine::ScriptPredicates::RegisterStep(
+      "dust carpets by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: dust carpets by touch";
+          return {};
+        }
+        return DustCarpetsByTouch();
+      });
+  engine::ScriptPredicates::RegisterStep(
+      "dust carpets by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+        if (!args.empty()) {
+          *error = "wants: dust carpets by pointer";
+          return {};
+        }
+        return DustCarpetsByPointer();
+      });
   engine::ScriptPredicates::RegisterStep(
       "search tent by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {

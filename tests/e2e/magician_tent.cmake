@@ -11,3 +11,16 @@ e2e_expect_files(${OUT}/tent_search.png ${OUT}/tent_one_left.png ${OUT}/tent_sle
 e2e_run(tent_keys SCENE MagicianTentMinigame SCRIPT ${SCRIPTS}/tent_keys.txt FIXTURE chapter2_start ERRORS_OK)
 e2e_expect_log("[Script] tent searched by keys")
 e2e_expect(scene Marketplace)
+
+# The carpet store, with a finger: every carpet falls, the flag is written and the shop closes.
+e2e_run(carpets_touch SCENE CarpetStoreMinigame SCRIPT ${SCRIPTS}/carpets_touch.txt FIXTURE chapter2_start ERRORS_OK)
+e2e_expect_log("[Script] carpets dusted by touch")
+e2e_expect(flags carpetGameComplete 1)
+e2e_expect(scene Marketplace)
+e2e_expect_files(${OUT}/carpets_flying.png ${OUT}/carpets_done.png)
+
+# The carpet store on the keys: the steered crosshair and Confirm bring every carpet down.
+e2e_run(carpets_keys SCENE CarpetStoreMinigame SCRIPT ${SCRIPTS}/carpets_keys.txt FIXTURE chapter2_start ERRORS_OK)
+e2e_expect_log("[Script] carpets dusted by keys")
+e2e_expect(flags carpetGameComplete 1)
+e2e_expect(scene Marketplace)

@@ -26,6 +26,7 @@ import icon  # noqa: E402
 import market_folk  # noqa: E402
 import market_day  # noqa: E402
 import magician_tent  # noqa: E402
+import carpet_store  # noqa: E402
 
 
 def main():
@@ -49,6 +50,7 @@ def main():
     market_folk.build()
     market_day.build()
     magician_tent.build()
+    carpet_store.build()
     bad = 0
     for rel in svgkit.WRITTEN:
         full = os.path.join(svgkit.ROOT, "assets", "sprites", rel + ".svg")

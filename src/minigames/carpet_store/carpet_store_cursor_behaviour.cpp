@@ -71,8 +71,9 @@ void CarpetStoreCursorBehaviour::Throw() {
     }
   }
   StartRoutine(crosshairFeedback());
-  // A finger (or the mouse) hits what lies under it; a steered crosshair what it covers.
-  MinigameCarpet* target = !steered && MinigameInput::AnyTouch() ? TargetUnderTouch() : CurrentCarpet();
+  // A finger (or the mouse, even a click that came and went within one frame) hits what lies
+  // under it; a steered crosshair what it covers.
+  MinigameCarpet* target = steered ? CurrentCarpet() : TargetUnderTouch();
   if (target && target->HealthLeft()) target->ReduceHealth();
 }
 

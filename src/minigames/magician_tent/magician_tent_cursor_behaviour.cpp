@@ -38,7 +38,9 @@ void MagicianTentCursorBehaviour::Update() {
   // The pointer picture shows only while it is steered: a finger or the mouse needs none.
   if (engine::Transform* pointer = transform()->GetChild(0)) pointer->gameObject()->SetActive(steered);
   if (!MinigameInput::SelectDown(steered)) return;
-  TentObject* object = !steered && MinigameInput::AnyTouch() ? ObjectUnderPointer() : currentObject.Get();
+  // A finger or the mouse finds what lies under it, even when a quick click has come and gone
+  // within one frame; a steered pointer what it covers.
+  TentObject* object = steered ? currentObject.Get() : ObjectUnderPointer();
   if (object) object->ClickObject();
 }
 

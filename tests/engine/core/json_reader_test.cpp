@@ -80,6 +80,19 @@ TEST(JsonReaderTest, ChecksOnValuesNameTheirPathAndLeaveTheTargetAlone) {
   EXPECT_EQ(in.Summary(), want[0] + "; and 7 more");
 }
 
+TEST(JsonReaderTest, AFileOfCountlessBadValuesKeepsOnlyTheFirstMessages) {
+  std::string text = "[";
+  for (int i = 0; i < 200000; ++i) text += i ? ",\"x\"" : "\"x\"";
+  text += "]";
+  JsonReader in("big.json");
+  ASSERT_TRUE(in.Parse(text));
+  float f = 0;
+  in.Root().ForEach([&](const JsonValue& v) { v.ReadFloat(&f); });
+  EXPECT_EQ(in.ErrorCount(), 200000u);
+  EXPECT_EQ(in.Errors().size(), JsonReader::kMaxErrors);
+  EXPECT_EQ(in.Summary(), "big.json: [0]: expected a number, got a string; and 199999 more");
+}
+
 TEST(JsonReaderTest, ATopValueThatIsNotAnObjectIsAnErrorWhereAnObjectIsWanted) {
   JsonReader in("fennow.pref");
   ASSERT_TRUE(in.Parse("[1, 2]"));

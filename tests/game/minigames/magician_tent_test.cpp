@@ -116,6 +116,19 @@ TEST_P(FindBy, EveryObjectAndTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Tent, FindBy, ::testing::Values(Way::Finger, Way::Mouse, Way::Keys));
 
+// A quick click in a real window comes and goes within one frame, before the pointer's contacts
+// have caught up: it still finds what lies under it.
+TEST_F(TentTest, AClickWithinOneFrameFinds) {
+  Open(1);
+  MakeCursor(false);
+  Frame();
+  engine_->input().InjectMouseMove(camera->WorldToScreenPoint(hidden[0]->transform()->position()));
+  engine_->input().InjectMouseButton(engine::MouseButton::Left, true);
+  engine_->input().InjectMouseButton(engine::MouseButton::Left, false);
+  Frame();
+  EXPECT_TRUE(hidden[0]->Found());
+}
+
 // A press on nothing finds nothing; a second press on a found object does nothing more.
 TEST_F(TentTest, MissesAndSecondClicks) {
   Open(2);
