@@ -167,8 +167,6 @@ int RunGame(const RunOptions& commandLine) {
     engine.SetFrameTimeSource([&runner] { return runner->PendingFrameTime(); });
   } else if (!options.script.empty()) {
     runner = std::make_unique<ScriptRunner>(engine, std::move(script));
-    runner->SetScreenshotHandler(
-        [&platform](const std::string& path, std::string* why) { return platform->SaveScreenshot(path, why); });
     // World coordinates in a script go through the main camera of the moment.
     runner->SetWorldToScreen([](Vec2 world) -> std::optional<Vec2> {
       const Camera* camera = Camera::main();
@@ -176,6 +174,10 @@ int RunGame(const RunOptions& commandLine) {
       return camera->WorldToScreenPoint(Vec3(world));
     });
   }
+  // A screenshot line works in a script and in a recording a person has added it to.
+  if (runner)
+    runner->SetScreenshotHandler(
+        [&platform](const std::string& path, std::string* why) { return platform->SaveScreenshot(path, why); });
   if (runner)
     StateReport::Set("script", [&runner](nlohmann::json& j) {
       j = {{"finished", runner->Finished()}, {"line", runner->CurrentLine()}, {"failure", runner->Failure()}};

@@ -1,8 +1,8 @@
 # Record and replay: a session played the way a window plays it (frame times that change, touch,
 # mouse and keys mixed, from a new game to the forest) is recorded with the headless platform,
 # then replayed headless: every checkpoint matches and the last screen is the same, byte for byte.
-# A recording cut short mid-write replays up to its last whole frame; a changed scene makes the
-# replay say where it left the recording.
+# A recording cut short mid-write replays up to its last whole frame (and a screenshot line a person
+# added to it writes its picture); a changed scene makes the replay say where it left the recording.
 # -DFENNOW=<game> -DOUT=<folder> -DSCRIPT=<route script> -DASSETS=<the game's data>
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -68,6 +68,8 @@ string(SUBSTRING "${recording}" 0 ${cut_at} cut_text)
 string(REGEX MATCHALL "frame [0-9]+ took" frames "${cut_text}")
 list(GET frames -1 last)
 string(REGEX REPLACE "frame ([0-9]+) took" "\\1" last "${last}")
+# A person may add a screenshot line to a recording, as to any script.
+string(REPLACE "\nframe ${last} took" "\nscreenshot edited.png\nframe ${last} took" cut_text "${cut_text}")
 file(WRITE ${OUT}/cut.txt "${cut_text}")
 fennow(cut --replay cut.txt)
 if(NOT cut_status EQUAL 0)
@@ -76,6 +78,9 @@ endif()
 string(JSON cut_frame GET "${cut}" frame)
 if(NOT cut_frame EQUAL last OR NOT cut_log MATCHES "was cut short")
   message(FATAL_ERROR "the cut recording replayed to frame ${cut_frame}, not its last whole frame ${last}:\n${cut_log}")
+endif()
+if(NOT EXISTS ${OUT}/edited.png)
+  message(FATAL_ERROR "the screenshot line added to the recording wrote nothing:\n${cut_log}")
 endif()
 
 # 4. A changed scene: the parcel's table stands elsewhere, so the replayed hand reaches for
