@@ -1,4 +1,4 @@
-// One frame of the carpet store at its busiest: two carpets crossing under the crosshair, the
+// One frame of the carpet store at its busiest: two carpets crossing, the crosshair riding on one, the
 // hand reloading at once so a throw (sound, powder, ring, crosshair fade, hit) happens every
 // frame, and the powder clouds of the last two seconds still in the air. No platform, so this is
 // the game's logic without drawing.
@@ -78,7 +78,12 @@ void BM_CarpetStoreBusyFrame(benchmark::State& state) {
 
   engine.RunFrames(130);  // the carpets are out on the floor and two seconds of powder in the air
   bool down = false;
+  cs::MinigameCarpet* followed = manager->carpets[0].Get();
   for (auto _ : state) {
+    // The crosshair rides on a carpet, so every throw has a target and the contacts are full.
+    for (auto& carpet : manager->carpets)
+      if (carpet->SplineIndex() >= 0) followed = carpet.Get();
+    if (GameObject* rug = followed->CarpetChild()) cursorGo->transform()->SetPosition(rug->transform()->position());
     down = !down;
     engine.input().InjectAction("Confirm", down);
     engine.RunFrame();
