@@ -27,11 +27,20 @@ std::string Set(std::string& slot, const std::string& value) {
 
 const OptionSpec kOptions[] = {
     {"--help", "-h", nullptr, "print this list of options and exit",
-     [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }},
+     [](RunOptions& o, const std::string&) {
+       o.help = true;
+       return std::string();
+     }},
     {"--version", "-V", nullptr, "print the version and exit",
-     [](RunOptions& o, const std::string&) { o.version = true; return std::string(); }},
+     [](RunOptions& o, const std::string&) {
+       o.version = true;
+       return std::string();
+     }},
     {"--headless", nullptr, nullptr, "no window and no sound device; a fixed frame time",
-     [](RunOptions& o, const std::string&) { o.headless = true; return std::string(); }},
+     [](RunOptions& o, const std::string&) {
+       o.headless = true;
+       return std::string();
+     }},
     {"--scene", nullptr, "NAME", "start in scene NAME instead of the splash",
      [](RunOptions& o, const std::string& v) { return Set(o.scene, v); }},
     {"--data-dir", nullptr, "DIR", "keep the save and preferences in DIR (headless: a fresh temporary folder)",
@@ -137,8 +146,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string HelpText() {
-  std::string out = "usage: fennow [OPTION]...\n"
-                    "Fennow, a small tea-loving hero's adventure. Without options it opens a window.\n\n";
+  std::string out =
+      "usage: fennow [OPTION]...\n"
+      "Fennow, a small tea-loving hero's adventure. Without options it opens a window.\n\n";
   std::vector<std::string> left;
   std::size_t width = 0;
   for (const OptionSpec& spec : kOptions) {
@@ -150,8 +160,9 @@ std::string HelpText() {
   }
   for (std::size_t i = 0; i < left.size(); ++i)
     out += "  " + left[i] + std::string(width + 2 - left[i].size(), ' ') + kOptions[i].help + "\n";
-  out += "\nSaves and preferences live in the per-user data folder ($XDG_DATA_HOME/fennow, usually\n"
-         "~/.local/share/fennow). FENNOW_ASSETS names another game-data folder.\n";
+  out +=
+      "\nSaves and preferences live in the per-user data folder ($XDG_DATA_HOME/fennow, usually\n"
+      "~/.local/share/fennow). FENNOW_ASSETS names another game-data folder.\n";
   return out;
 }
 

@@ -12,16 +12,16 @@ namespace fennow {
 
 struct RunOptions {
   bool headless = false;
-  std::string scene;        // empty: the first scene of the game
-  std::string dataDir;      // empty: the platform's data folder (headless: a fresh temp folder)
+  std::string scene;    // empty: the first scene of the game
+  std::string dataDir;  // empty: the platform's data folder (headless: a fresh temp folder)
   std::string script;
-  int frames = -1;          // -1: until quit (headless without a script: 1 frame)
+  int frames = -1;  // -1: until quit (headless without a script: 1 frame)
   std::uint32_t seed = 12345u;
   std::string screenshot;
   std::string stateOut;
   std::string logFile;
-  std::string record;       // --record FILE
-  std::string replay;       // --replay FILE
+  std::string record;  // --record FILE
+  std::string replay;  // --replay FILE
   int fps = 60;
   bool help = false;
   bool version = false;

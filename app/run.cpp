@@ -85,8 +85,7 @@ int RunGame(const RunOptions& commandLine) {
   std::unique_ptr<FolderLock> dataLock;
   std::string lockWhy;
   switch (FolderLock::Take(Files::DataDir(), kLockFile, &dataLock, &lockWhy)) {
-    case FolderLock::Result::Locked:
-      break;
+    case FolderLock::Result::Locked: break;
     case FolderLock::Result::HeldByOther:
       std::fprintf(stderr, "fennow: another copy of the game is already running on the data folder %s (%s)\n",
                    Files::DataDir().c_str(), lockWhy.c_str());
@@ -145,8 +144,7 @@ int RunGame(const RunOptions& commandLine) {
     return 2;
   }
   InputSystem::Get().SetScreenSize({platformOptions.width, platformOptions.height});
-  if (!options.headless && !InputSystem::Get().OpenDevices(&error))
-    Log::Warning("no game pads: " + error);
+  if (!options.headless && !InputSystem::Get().OpenDevices(&error)) Log::Warning("no game pads: " + error);
   // A replay's machine has a touch screen when the recorded one had.
   if (!options.replay.empty() && recordedTouch >= 0) InputSystem::Get().SetTouchScreenPresent(recordedTouch == 1);
   // Sound: a window gets the audio device; headless runs stay on the silent backend.
@@ -187,7 +185,8 @@ int RunGame(const RunOptions& commandLine) {
   int status = 0;
   if (!options.record.empty()) {
     std::string why;
-    if (!recorder.Start(options.record, {scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()}, &why)) {
+    if (!recorder.Start(options.record, {scene, options.seed, InputSystem::Get().TouchInUse(), ReadSessionData()},
+                        &why)) {
       Log::Error("[Recorder] " + why);
       return 3;
     }

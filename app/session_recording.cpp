@@ -34,7 +34,9 @@ nlohmann::json Checkpoint() {
   return out;
 }
 
-std::string Show(const nlohmann::json& j) { return j.is_null() ? "none" : j.is_string() ? j.get<std::string>() : j.dump(); }
+std::string Show(const nlohmann::json& j) {
+  return j.is_null() ? "none" : j.is_string() ? j.get<std::string>() : j.dump();
+}
 
 // Each name whose value differs between two tables of flags.
 void CompareTable(const char* what, const nlohmann::json& now, const nlohmann::json& then,
@@ -47,9 +49,11 @@ void CompareTable(const char* what, const nlohmann::json& now, const nlohmann::j
     return table.contains(key) ? table[key] : nlohmann::json();
   };
   for (const auto& [key, v] : then.items())
-    if (value(now, key) != v) out.push_back(std::string(what) + " " + key + " is " + Show(value(now, key)) + ", the recording had " + Show(v));
+    if (value(now, key) != v)
+      out.push_back(std::string(what) + " " + key + " is " + Show(value(now, key)) + ", the recording had " + Show(v));
   for (const auto& [key, v] : now.items())
-    if (!then.contains(key)) out.push_back(std::string(what) + " " + key + " is " + Show(v) + ", the recording had none");
+    if (!then.contains(key))
+      out.push_back(std::string(what) + " " + key + " is " + Show(v) + ", the recording had none");
 }
 
 }  // namespace
@@ -76,11 +80,13 @@ std::string CompareCheckpoint(const std::string& recorded) {
   if (!then.is_object()) return "the recorded checkpoint is not a JSON object";
   std::vector<std::string> differences;
   if (now["scene"] != then.value("scene", nlohmann::json()))
-    differences.push_back("the scene is " + Show(now["scene"]) + ", the recording had " + Show(then.value("scene", nlohmann::json())));
+    differences.push_back("the scene is " + Show(now["scene"]) + ", the recording had " +
+                          Show(then.value("scene", nlohmann::json())));
   CompareTable("flag", now["flags"], then.value("flags", nlohmann::json()), differences);
   CompareTable("location", now["locations"], then.value("locations", nlohmann::json()), differences);
   if (now["hero"] != then.value("hero", nlohmann::json()))
-    differences.push_back("the hero is at " + Show(now["hero"]) + ", the recording had " + Show(then.value("hero", nlohmann::json())));
+    differences.push_back("the hero is at " + Show(now["hero"]) + ", the recording had " +
+                          Show(then.value("hero", nlohmann::json())));
   std::string out;
   for (std::size_t k = 0; k < differences.size() && k < 4; ++k) out += (k ? "; " : "") + differences[k];
   if (differences.size() > 4) out += "; and " + std::to_string(differences.size() - 4) + " more";
@@ -96,7 +102,8 @@ std::string NewRecordingPath() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
   std::string path = Files::Join(folder, std::string("session-") + stamp + ".txt");
-  for (int n = 2; Files::Exists(path); ++n) path = Files::Join(folder, std::string("session-") + stamp + "-" + std::to_string(n) + ".txt");
+  for (int n = 2; Files::Exists(path); ++n)
+    path = Files::Join(folder, std::string("session-") + stamp + "-" + std::to_string(n) + ".txt");
   return path;
 }
 
@@ -119,7 +126,8 @@ void ToggleRecording(engine::Recorder& recorder, engine::Platform& platform) {
   using engine::Log;
   if (recorder.recording()) {
     recorder.Stop();
-    Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) + " frames)");
+    Log::Info("[Recorder] recording stopped: " + recorder.path() + " (" + std::to_string(recorder.frames()) +
+              " frames)");
     platform.ShowRecordingMark(false);
     return;
   }

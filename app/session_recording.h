@@ -11,7 +11,7 @@ struct RecordingInfo;
 struct Script;
 class Recorder;
 class Platform;
-}
+}  // namespace engine
 
 namespace fennow {
 

@@ -62,7 +62,8 @@ void BM_CarpetStoreBusyFrame(benchmark::State& state) {
   storeGo->SetActive(true);
 
   GameObject* cursorGo = minigame_bench::MakeCursor();
-  cursorGo->GetComponent<fennow::Minigames::CursorMovement>()->cursorMode = fennow::Minigames::CursorMovement::kSimulated;
+  cursorGo->GetComponent<fennow::Minigames::CursorMovement>()->cursorMode =
+      fennow::Minigames::CursorMovement::kSimulated;
   GameObject::Create("Crosshair", cursorGo->transform())->AddComponent<SpriteRenderer>();
   auto* cursor = cursorGo->AddComponent<cs::CarpetStoreCursorBehaviour>();
   auto* handGo = GameObject::Create("Hand");

@@ -124,8 +124,8 @@ void BM_Frame(benchmark::State& state) {
   state.counters["objects"] = objects;
   state.counters["tweens"] = static_cast<double>(Tweens::ActiveCount());
   state.counters["routines"] = static_cast<double>(engine.routines().Count());
-  state.counters["allocs/frame"] =
-      static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["allocs/frame"] = static_cast<double>(allocations) /
+                                   static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 BENCHMARK(BM_Frame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 
@@ -199,7 +199,12 @@ void BM_RoutinesEndTogether(benchmark::State& state) {
   }
   state.SetComplexityN(count);
 }
-BENCHMARK(BM_RoutinesEndTogether)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_RoutinesEndTogether)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 BENCHMARK(BM_DestroyAll)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 

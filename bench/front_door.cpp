@@ -49,7 +49,8 @@ void BM_AdReplyToCallback(benchmark::State& state) {
   AdCallbacks cb;
   cb.onAdShow = [&] { ++shown; };
   NimbSDKManager::Instance()->ShowSplash(cb);
-  const std::string reply = R"({"type":14,"msg":"{\"adCode\":\"a1\",\"adSource\":\"2\",\"adType\":\"1\",\"adStatus\":\"503\"}"})";
+  const std::string reply =
+      R"({"type":14,"msg":"{\"adCode\":\"a1\",\"adSource\":\"2\",\"adType\":\"1\",\"adStatus\":\"503\"}"})";
   NimbSDKCallback* receiver = NimbSDKCallback::InitCallback();
   for (auto _ : state) receiver->recieveMessageFromAndroid(reply);
   benchmark::DoNotOptimize(shown);

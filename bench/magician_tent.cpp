@@ -61,7 +61,8 @@ void BM_MagicianTentBusyFrame(benchmark::State& state) {
     hidden.push_back(object);
   }
   GameObject* cursorGo = minigame_bench::MakeCursor();
-  cursorGo->GetComponent<fennow::Minigames::CursorMovement>()->cursorMode = fennow::Minigames::CursorMovement::kSimulated;
+  cursorGo->GetComponent<fennow::Minigames::CursorMovement>()->cursorMode =
+      fennow::Minigames::CursorMovement::kSimulated;
   GameObject::Create("Pointer", cursorGo->transform())->AddComponent<SpriteRenderer>();
   cursorGo->AddComponent<mt::MagicianTentCursorBehaviour>()->Awake();
   engine.RunFrames(2);

@@ -45,7 +45,10 @@ void BM_ReadRecording(benchmark::State& state) {
   std::string text = "recording 1\nstart scene Bench seed 1\n";
   const int frames = static_cast<int>(state.range(0));
   for (int f = 1; f <= frames; ++f) {
-    if (f % 120 == 0) text += "checkpoint " + std::to_string(f) + R"( {"scene":"Bench","flags":{"hasBook":1},"hero":[1.5,2.5]})" "\n";
+    if (f % 120 == 0)
+      text += "checkpoint " + std::to_string(f) +
+              R"( {"scene":"Bench","flags":{"hasBook":1},"hero":[1.5,2.5]})"
+              "\n";
     text += "pointer move " + std::to_string(f % 1280) + " 300.25\nkey down Right\n";
     text += "frame " + std::to_string(f) + " took 0.0166666675\n";
   }

@@ -35,8 +35,7 @@ struct Setup {
     config.headless = true;
     engine = std::make_unique<engine::Engine>(config);
     const char* base = std::getenv("FENNOW_BENCH_DIR");
-    dir = (std::filesystem::path(base && *base ? base : ".") /
-           ("fennow_bench_save_" + std::to_string(::getpid())))
+    dir = (std::filesystem::path(base && *base ? base : ".") / ("fennow_bench_save_" + std::to_string(::getpid())))
               .string();
     engine::Files::SetDataDir(dir);
     save = engine::GameObject::Create("GameManager")->AddComponent<SaveManager>();
@@ -65,8 +64,7 @@ void SetFlag(benchmark::State& state, bool sync) {
     s.save->SetFlag(s.names[i % s.names.size()], static_cast<int>(i & 3), true);
     ++i;
   }
-  state.counters["file_bytes"] =
-      static_cast<double>(std::filesystem::file_size(SaveManager::SavePath()));
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(SaveManager::SavePath()));
 }
 
 void BM_SetFlag_Fsync(benchmark::State& state) { SetFlag(state, true); }

@@ -55,7 +55,8 @@ std::string MakeScene(int objects) {
 
 void BM_LoadScene(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
-  Registry().Type<Prop>("Prop")
+  Registry()
+      .Type<Prop>("Prop")
       .Field("weight", &Prop::weight)
       .Field("label", &Prop::label)
       .Field("offset", &Prop::offset)

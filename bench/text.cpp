@@ -37,9 +37,15 @@ const char* kParagraph =
     "等三分钟，香气就会慢慢飘出来。窗外的小鸟也好像闻到了茶香，停在树枝上不肯走。";
 
 const char* kLines[] = {
-    "你好，芬诺！今天想喝什么茶？", "<b>奶奶</b>：记得把门关好哦。", "茶馆的招牌被风吹歪了。",
-    "“这是什么声音？”", "<color=#c4553b>小心！</color>地上很滑。", "我们明天在集市见吧。",
-    "薄荷、柠檬、洋甘菊……都很好。", "<wave>啦啦啦</wave>，下雨啦。", "这本书好像少了一页。",
+    "你好，芬诺！今天想喝什么茶？",
+    "<b>奶奶</b>：记得把门关好哦。",
+    "茶馆的招牌被风吹歪了。",
+    "“这是什么声音？”",
+    "<color=#c4553b>小心！</color>地上很滑。",
+    "我们明天在集市见吧。",
+    "薄荷、柠檬、洋甘菊……都很好。",
+    "<wave>啦啦啦</wave>，下雨啦。",
+    "这本书好像少了一页。",
     "湖边的船还在吗？",
 };
 
@@ -65,7 +71,8 @@ void BM_TwentyUnchangedLabelsFrame(benchmark::State& state) {
   Scene scene;
   for (int i = 0; i < 20; ++i) {
     auto* go = GameObject::Create("Label");
-    go->transform()->SetPosition({-400.0f + 420.0f * static_cast<float>(i % 3), 300.0f - 32.0f * static_cast<float>(i), 0});
+    go->transform()->SetPosition(
+        {-400.0f + 420.0f * static_cast<float>(i % 3), 300.0f - 32.0f * static_cast<float>(i), 0});
     auto* label = go->AddComponent<TextLabel>();
     label->text = kLines[i % 10];
     label->fontSize = 24;
@@ -101,7 +108,8 @@ struct GlyphQuads {
 void MakeLabels(std::vector<TextLabel*>* out) {
   for (int i = 0; i < 20; ++i) {
     auto* go = GameObject::Create("Label");
-    go->transform()->SetPosition({-400.0f + 420.0f * static_cast<float>(i % 3), 300.0f - 32.0f * static_cast<float>(i), 0});
+    go->transform()->SetPosition(
+        {-400.0f + 420.0f * static_cast<float>(i % 3), 300.0f - 32.0f * static_cast<float>(i), 0});
     auto* label = go->AddComponent<TextLabel>();
     label->text = kLines[i % 10];
     label->fontSize = 24;

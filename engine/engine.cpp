@@ -26,7 +26,7 @@ Engine::Engine(EngineConfig config) : config_(config) {
 
 Engine::~Engine() {
   scenes_.reset();
-  world_.reset();   // OnDestroy of everything still alive
+  world_.reset();  // OnDestroy of everything still alive
   input_.reset();
   tweens_.reset();
   routines_.reset();
@@ -88,14 +88,14 @@ void Engine::RunFrame() {
   inFrame_ = true;
   Time::BeginFrame(NextFrameTime());
 
-  RunHooks(FrameStage::PollInput);                // 1
-  RunHooks(FrameStage::Messages);                 // 2
+  RunHooks(FrameStage::PollInput);  // 1
+  RunHooks(FrameStage::Messages);   // 2
   dispatcher_.RunPending();
-  scenes_->FinishPendingSwitch();                 // 3
-  world_->RunStarts();                            // 4
-  RunHooks(FrameStage::InputUpdate);              // 5
+  scenes_->FinishPendingSwitch();     // 3
+  world_->RunStarts();                // 4
+  RunHooks(FrameStage::InputUpdate);  // 5
 
-  fixedAccumulator_ += Time::DeltaTime();         // 6
+  fixedAccumulator_ += Time::DeltaTime();  // 6
   const float step = Time::FixedDeltaTime();
   int steps = 0;
   while (fixedAccumulator_ + 1e-7 >= step && steps < config_.maxFixedStepsPerFrame) {
@@ -108,14 +108,14 @@ void Engine::RunFrame() {
   }
   if (steps == config_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, double(step));
 
-  world_->RunUpdate();                            // 7
-  tweens_->Update();                              // 8
-  routines_->Tick();                              // 9
-  world_->RunLateUpdate();                        // 10
+  world_->RunUpdate();      // 7
+  tweens_->Update();        // 8
+  routines_->Tick();        // 9
+  world_->RunLateUpdate();  // 10
   RunHooks(FrameStage::LateUpdate);
-  world_->FlushDestroys();                        // 11
-  RunHooks(FrameStage::Render);                   // 12
-  routines_->RunEndOfFrame();                     // 13
+  world_->FlushDestroys();       // 11
+  RunHooks(FrameStage::Render);  // 12
+  routines_->RunEndOfFrame();    // 13
   RunHooks(FrameStage::EndOfFrame);
   inFrame_ = false;
 }

@@ -55,7 +55,8 @@ inline InputOutcome FeedBindings(std::string_view text) {
   pads.Latch();
   for (auto& p : map.Players())
     for (std::size_t c = 0; c < p->SoftwareControllerCount(); ++c)
-      for (const std::string& axis : p->GetSoftwareController(c)->axisNames()) p->GetSoftwareController(c)->SetAxis(axis, 0.9f);
+      for (const std::string& axis : p->GetSoftwareController(c)->axisNames())
+        p->GetSoftwareController(c)->SetAxis(axis, 0.9f);
   map.Update(keyboard, pads);
   map.Update(keyboard, pads);
   for (auto& p : map.Players())

@@ -38,8 +38,7 @@ inline Outcome FeedSave(std::string_view text) {
   FlagTable schema{{"hasBook", 0}, {"honey", 0}};
   SaveManager::LoadFlags(loaded.Flags, schema);
 
-  std::vector<float> position = loaded.hasLastPosition ? loaded.LastPosition
-                                                       : std::vector<float>{0.0f, 0.0f};
+  std::vector<float> position = loaded.hasLastPosition ? loaded.LastPosition : std::vector<float>{0.0f, 0.0f};
   SaveFile again(loaded.Flags, loaded.Locations, loaded.LastScene, position, loaded.LastFlipped);
   SaveFile back;
   try {
@@ -48,10 +47,8 @@ inline Outcome FeedSave(std::string_view text) {
   } catch (const SaveLoadError& e) {
     RoundTripBroke(e.what());
   }
-  if (!(back.Flags == loaded.Flags) || !(back.Locations == loaded.Locations))
-    RoundTripBroke("save tables");
-  if (back.LastScene != loaded.LastScene || back.LastPosition != position ||
-      back.LastFlipped != loaded.LastFlipped)
+  if (!(back.Flags == loaded.Flags) || !(back.Locations == loaded.Locations)) RoundTripBroke("save tables");
+  if (back.LastScene != loaded.LastScene || back.LastPosition != position || back.LastFlipped != loaded.LastFlipped)
     RoundTripBroke("save scene and position");
   return Outcome::Accepted;
 }
@@ -65,8 +62,7 @@ inline Outcome FeedPreferences(std::string_view text) {
     return Outcome::Rejected;
   }
   try {
-    if (!(PreferenceManager::ParsePreferences(PreferenceManager::ToJsonText(p)) == p))
-      RoundTripBroke("preferences");
+    if (!(PreferenceManager::ParsePreferences(PreferenceManager::ToJsonText(p)) == p)) RoundTripBroke("preferences");
   } catch (const UI::PreferencesError& e) {
     RoundTripBroke(e.what());
   }

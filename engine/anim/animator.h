@@ -24,8 +24,8 @@ class Animator : public Component {
   ~Animator() override;
 
   // Scene fields.
-  std::string controller;   // "anim/fennow.json", relative to the asset root
-  float speed = 1;          // global playback speed
+  std::string controller;  // "anim/fennow.json", relative to the asset root
+  float speed = 1;         // global playback speed
 
   void Awake() override;
   void OnEnable() override;

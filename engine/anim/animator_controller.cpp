@@ -225,7 +225,8 @@ struct Parser {
         if (!speed.IsNumber()) speed.Error("speed must be a number");
         else speed.ReadFloat(&s.speed);
       }
-      if (const JsonValue sp = v.Member("speedParameter"); sp.IsPresent()) s.speedParameter = FloatParam(sp, "speedParameter");
+      if (const JsonValue sp = v.Member("speedParameter"); sp.IsPresent())
+        s.speedParameter = FloatParam(sp, "speedParameter");
       if (const JsonValue clip = v.Member("clip"); clip.IsPresent()) {
         s.clip = c.FindClip(clip.GetString());
         if (s.clip < 0) clip.Error("unknown clip '" + Str(clip) + "'");
@@ -282,7 +283,8 @@ struct Parser {
     }
     char* end = nullptr;
     const float v = std::strtof(rhs.c_str(), &end);
-    if (rhs.empty() || end != rhs.c_str() + rhs.size() || !std::isfinite(v)) return fail("'" + rhs + "' is not a number");
+    if (rhs.empty() || end != rhs.c_str() + rhs.size() || !std::isfinite(v))
+      return fail("'" + rhs + "' is not a number");
     out->op = kOpValues[op];
     out->value = v;
     return true;
@@ -304,7 +306,8 @@ struct Parser {
         exit.Error("exitTime must be a number from 0");
       }
     }
-    if (const JsonValue self = v.Member("canTransitionToSelf"); self.IsPresent()) t.canTransitionToSelf = self.GetBool();
+    if (const JsonValue self = v.Member("canTransitionToSelf"); self.IsPresent())
+      t.canTransitionToSelf = self.GetBool();
     if (const JsonValue when = v.Member("when"); when.IsPresent()) {
       auto one = [&](const JsonValue& cond) {
         AnimCondition ac;
@@ -324,14 +327,15 @@ struct Parser {
     if (!j.IsArray()) return j.Error("expected a list");
     j.ForEach([&](const JsonValue& v) { Transition(v); });
     // Transitions from any state are checked before those of the current state.
-    std::stable_partition(c.transitions.begin(), c.transitions.end(), [](const AnimTransition& t) { return t.from < 0; });
+    std::stable_partition(c.transitions.begin(), c.transitions.end(),
+                          [](const AnimTransition& t) { return t.from < 0; });
   }
 };
 
 }  // namespace
 
 std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text, std::string_view sourceName,
-                                                                   std::vector<std::string>* errors, bool checkFiles) {
+                                                                  std::vector<std::string>* errors, bool checkFiles) {
   JsonReader in{std::string(sourceName)};
   Parser p{checkFiles, {}};
   p.c.source = std::string(sourceName);
@@ -354,7 +358,8 @@ std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_vi
   if (errors) {
     *errors = in.Errors();
     if (in.ErrorCount() > errors->size())
-      errors->push_back(std::string(sourceName) + ": ... and " + std::to_string(in.ErrorCount() - errors->size()) + " more errors");
+      errors->push_back(std::string(sourceName) + ": ... and " + std::to_string(in.ErrorCount() - errors->size()) +
+                        " more errors");
   }
   if (in.HasErrors()) return nullptr;
   return std::make_shared<const AnimatorController>(std::move(p.c));

@@ -18,8 +18,8 @@ struct AnimParameter {
 };
 
 struct AnimClipEvent {
-  float time = 0;        // seconds from the clip's first frame
-  std::string method;    // called on the animator's object
+  float time = 0;      // seconds from the clip's first frame
+  std::string method;  // called on the animator's object
   enum class ArgKind { None, Bool, Int, Float, String } argKind = ArgKind::None;
   bool boolArg = false;
   int intArg = 0;
@@ -48,12 +48,12 @@ struct AnimBlendMotion {
 
 struct AnimState {
   std::string name;
-  int clip = -1;                       // a single clip, or
-  int blendParameter = -1;             // a 1D blend: a float parameter and its motions
+  int clip = -1;            // a single clip, or
+  int blendParameter = -1;  // a 1D blend: a float parameter and its motions
   BlendSelect blendSelect = BlendSelect::AtOrBelow;
   std::vector<AnimBlendMotion> motions;  // sorted by threshold
-  float speed = 1;                     // negative plays backwards
-  int speedParameter = -1;             // optional float parameter multiplying speed
+  float speed = 1;                       // negative plays backwards
+  int speedParameter = -1;               // optional float parameter multiplying speed
   bool IsBlend() const { return blendParameter >= 0; }
 };
 
@@ -70,7 +70,7 @@ struct AnimTransition {
   int to = -1;
   std::vector<AnimCondition> conditions;  // all must hold
   bool hasExitTime = false;
-  float exitTime = 1;            // in played clip lengths since the state was entered
+  float exitTime = 1;                // in played clip lengths since the state was entered
   bool canTransitionToSelf = false;  // for transitions from any state
 };
 
@@ -90,8 +90,8 @@ struct AnimatorController {
 // Parses a controller. On failure returns nullptr and fills *errors with one line per problem,
 // each starting with sourceName. checkFiles also requires every frame's sprite file to exist.
 std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view json, std::string_view sourceName,
-                                                                   std::vector<std::string>* errors,
-                                                                   bool checkFiles = false);
+                                                                  std::vector<std::string>* errors,
+                                                                  bool checkFiles = false);
 
 // Loads assets/<path> once and keeps it; errors are logged (each naming the file) and give nullptr.
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path);

@@ -46,7 +46,8 @@ void AnimatorPlayback::SetTrigger(std::string_view name) {
   const int p = Param(name, "set the trigger");
   if (p < 0) return;
   if (controller_->parameters[p].type != AnimParamType::Trigger)
-    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " + TypeName(controller_->parameters[p].type) + ", not a trigger");
+    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " +
+                 TypeName(controller_->parameters[p].type) + ", not a trigger");
   else values_[p] = 1;
 }
 void AnimatorPlayback::ResetTrigger(std::string_view name) {
@@ -57,21 +58,24 @@ void AnimatorPlayback::SetBool(std::string_view name, bool value) {
   const int p = Param(name, "set the bool");
   if (p < 0) return;
   if (controller_->parameters[p].type != AnimParamType::Bool)
-    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " + TypeName(controller_->parameters[p].type) + ", not a bool");
+    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " +
+                 TypeName(controller_->parameters[p].type) + ", not a bool");
   else values_[p] = value ? 1.0f : 0.0f;
 }
 void AnimatorPlayback::SetInteger(std::string_view name, int value) {
   const int p = Param(name, "set the int");
   if (p < 0) return;
   if (controller_->parameters[p].type != AnimParamType::Int)
-    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " + TypeName(controller_->parameters[p].type) + ", not an int");
+    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " +
+                 TypeName(controller_->parameters[p].type) + ", not an int");
   else values_[p] = static_cast<float>(value);
 }
 void AnimatorPlayback::SetFloat(std::string_view name, float value) {
   const int p = Param(name, "set the float");
   if (p < 0) return;
   if (controller_->parameters[p].type != AnimParamType::Float)
-    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " + TypeName(controller_->parameters[p].type) + ", not a float");
+    Log::Warning("[Animator] " + owner_ + ": '" + std::string(name) + "' is a " +
+                 TypeName(controller_->parameters[p].type) + ", not a float");
   else values_[p] = std::isfinite(value) ? value : 0.0f;
 }
 bool AnimatorPlayback::GetBool(std::string_view name) const {
@@ -90,8 +94,8 @@ float AnimatorPlayback::GetFloat(std::string_view name) const {
 bool AnimatorPlayback::Play(std::string_view stateName, float normalizedTime) {
   const int s = controller_ ? controller_->FindState(stateName) : -1;
   if (s < 0) {
-    Log::Warning("[Animator] " + owner_ + (owner_.empty() ? "" : ": ") + "no state '" + std::string(stateName) + "' to play" +
-                 (controller_ ? " in " + controller_->source : std::string(" (no controller)")));
+    Log::Warning("[Animator] " + owner_ + (owner_.empty() ? "" : ": ") + "no state '" + std::string(stateName) +
+                 "' to play" + (controller_ ? " in " + controller_->source : std::string(" (no controller)")));
     return false;
   }
   Enter(s, std::max(0.0f, normalizedTime));
@@ -169,7 +173,8 @@ int AnimatorPlayback::CurrentFrame() const {
   const AnimClip* clip = CurrentClip();
   if (!clip || clip->frames.empty()) return -1;
   const int n = static_cast<int>(clip->frames.size());
-  const int k = std::clamp(static_cast<int>(std::floor(PlayedFraction(*clip, played_) * static_cast<float>(n) + kEps)), 0, n - 1);
+  const int k =
+      std::clamp(static_cast<int>(std::floor(PlayedFraction(*clip, played_) * static_cast<float>(n) + kEps)), 0, n - 1);
   return Backwards() ? n - 1 - k : k;
 }
 
@@ -188,7 +193,8 @@ void AnimatorPlayback::RaiseEvents(const AnimClip& clip, double from, double to,
   const std::uint64_t entered = entered_;
   // An event at clip position p is passed at progress k + p (forwards) or k + (1 - p) (backwards).
   const long long lastLoop = clip.loop ? static_cast<long long>(std::floor(to)) : 0;
-  const long long firstLoop = std::max({0LL, static_cast<long long>(std::floor(from)) - 1, lastLoop - kMaxLoopsPerUpdate});
+  const long long firstLoop =
+      std::max({0LL, static_cast<long long>(std::floor(from)) - 1, lastLoop - kMaxLoopsPerUpdate});
   for (long long k = firstLoop; k <= lastLoop; ++k) {
     for (std::size_t i = 0; i < clip.events.size(); ++i) {
       const AnimClipEvent& e = clip.events[backwards ? clip.events.size() - 1 - i : i];

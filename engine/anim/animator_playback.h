@@ -79,7 +79,7 @@ class AnimatorPlayback {
   int clip_ = -1;
   double played_ = 0;
   std::uint64_t entered_ = 0;  // counts state entries: an event that switches state stops the rest
-  bool fresh_ = true;  // entered and not yet played: events at the start still fire
+  bool fresh_ = true;          // entered and not yet played: events at the start still fire
 };
 
 }  // namespace engine

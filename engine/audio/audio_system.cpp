@@ -9,8 +9,10 @@
 namespace engine {
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
-  advanceHook_ = engine_.AddHook(FrameStage::PollInput, [this] { Advance(); }, -100);
-  volumeHook_ = engine_.AddHook(FrameStage::LateUpdate, [this] { PushVolumes(); }, 100);
+  advanceHook_ = engine_.AddHook(
+      FrameStage::PollInput, [this] { Advance(); }, -100);
+  volumeHook_ = engine_.AddHook(
+      FrameStage::LateUpdate, [this] { PushVolumes(); }, 100);
 }
 
 AudioSystem::~AudioSystem() {

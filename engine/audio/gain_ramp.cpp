@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void ApplyGainRamp(std::int16_t* samples, int frames, int channels, float* current, float target,
-                   float maxStep) {
+void ApplyGainRamp(std::int16_t* samples, int frames, int channels, float* current, float target, float maxStep) {
   float g = *current;
   for (int f = 0; f < frames; ++f) {
     if (g != target) g = std::fabs(target - g) <= maxStep ? target : g + (target > g ? maxStep : -maxStep);

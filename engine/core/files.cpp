@@ -71,8 +71,7 @@ bool SyncParent(const std::string& path) {
 }
 }  // namespace
 
-std::optional<std::string> Files::ReadText(const std::string& path, std::size_t maxBytes,
-                                           std::string* error) {
+std::optional<std::string> Files::ReadText(const std::string& path, std::size_t maxBytes, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<std::string> {
     if (error) *error = why;
     return std::nullopt;
@@ -229,11 +228,10 @@ bool ReplaceFile(const std::string& path, const Files::FileWriter& write, bool s
 
 }  // namespace
 
-bool Files::WriteAtomic(const std::string& path, std::string_view contents, bool sync,
-                        std::string* error) {
+bool Files::WriteAtomic(const std::string& path, std::string_view contents, bool sync, std::string* error) {
   return ReplaceFile(
-      path, [&](const std::string& tmp, std::string* why) { return FillFile(tmp, contents, sync, why); }, false,
-      sync, error);
+      path, [&](const std::string& tmp, std::string* why) { return FillFile(tmp, contents, sync, why); }, false, sync,
+      error);
 }
 
 bool Files::WriteAtomicWith(const std::string& path, const FileWriter& write, bool sync, std::string* error) {

@@ -13,8 +13,7 @@ class Files {
  public:
   // Reads a whole regular file. Returns nothing when it cannot be opened, is not a regular file
   // (a folder, a FIFO, a device) or is larger than maxBytes; the reason goes to *error.
-  static std::optional<std::string> ReadText(const std::string& path,
-                                             std::size_t maxBytes = 64u * 1024u * 1024u,
+  static std::optional<std::string> ReadText(const std::string& path, std::size_t maxBytes = 64u * 1024u * 1024u,
                                              std::string* error = nullptr);
   // The file a write to path really replaces: path itself, or the end of its chain of symbolic
   // links. Empty, with a reason in *error, when that is not a regular file and not missing (a

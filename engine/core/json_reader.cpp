@@ -48,10 +48,8 @@ struct DocumentBuilder {
         out += "[" + std::to_string(position) + "]";
       } else {
         if (!out.empty()) out += '.';
-        if (last)
-          out.append(doc.strings_, keyOffset, keyLength);
-        else
-          out += doc.Key(doc.values_[open[k + 1].value]);
+        if (last) out.append(doc.strings_, keyOffset, keyLength);
+        else out += doc.Key(doc.values_[open[k + 1].value]);
       }
     }
     if (k < open.size()) out += "...";
@@ -198,7 +196,8 @@ bool JsonDocument::Parse(std::string_view text, const JsonLimits& limits, std::s
     if (limits.finiteOnly || overflowToken.empty() || pass >= 64) return false;
     const std::size_t at = text.rfind(overflowToken, overflowEnd);
     if (at == std::string_view::npos) return false;
-    settled = std::string(text.substr(0, at)) + (overflowToken[0] == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308") +
+    settled = std::string(text.substr(0, at)) +
+              (overflowToken[0] == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308") +
               std::string(text.substr(at + overflowToken.size()));
     text = settled;
   }

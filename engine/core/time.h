@@ -10,7 +10,7 @@ class Time {
   // Scaled; inside a fixed step it is the fixed step length.
   static float DeltaTime() { return s_.inFixedStep ? s_.fixedDeltaTime : s_.deltaTime; }
   static float UnscaledDeltaTime() { return s_.unscaledDelta; }
-  static double TimeSinceStart() { return s_.time; }           // scaled
+  static double TimeSinceStart() { return s_.time; }  // scaled
   static double UnscaledTime() { return s_.unscaledTime; }
   static float FixedDeltaTime() { return s_.fixedDeltaTime; }
   static float TimeScale() { return s_.timeScale; }

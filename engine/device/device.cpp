@@ -106,14 +106,10 @@ void Device::Quit() {
 
 std::optional<std::string> Device::CheckUrl(std::string_view url) {
   std::size_t rest;
-  if (StartsWithNoCase(url, "https://"))
-    rest = 8;
-  else if (StartsWithNoCase(url, "http://"))
-    rest = 7;
-  else
-    return "only http and https addresses are opened";
-  if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#')
-    return "the address has no host";
+  if (StartsWithNoCase(url, "https://")) rest = 8;
+  else if (StartsWithNoCase(url, "http://")) rest = 7;
+  else return "only http and https addresses are opened";
+  if (rest >= url.size() || url[rest] == '/' || url[rest] == '?' || url[rest] == '#') return "the address has no host";
   for (char c : url) {
     auto u = static_cast<unsigned char>(c);
     if (u < 0x21 || u == 0x7f) return "the address contains spaces or control characters";

@@ -24,16 +24,46 @@ const ActionState* InputPlayer::State(std::string_view action) const {
   return &states_[static_cast<std::size_t>(i)];
 }
 
-bool InputPlayer::GetButton(std::string_view a) const { auto* s = State(a); return s && s->held; }
-bool InputPlayer::GetButtonDown(std::string_view a) const { auto* s = State(a); return s && s->down; }
-bool InputPlayer::GetButtonUp(std::string_view a) const { auto* s = State(a); return s && s->up; }
-float InputPlayer::GetAxisRaw(std::string_view a) const { auto* s = State(a); return s ? s->value : 0.0f; }
-bool InputPlayer::GetPositiveButton(std::string_view a) const { auto* s = State(a); return s && s->posHeld; }
-bool InputPlayer::GetPositiveButtonDown(std::string_view a) const { auto* s = State(a); return s && s->posDown; }
-bool InputPlayer::GetPositiveButtonUp(std::string_view a) const { auto* s = State(a); return s && s->posUp; }
-bool InputPlayer::GetNegativeButton(std::string_view a) const { auto* s = State(a); return s && s->negHeld; }
-bool InputPlayer::GetNegativeButtonDown(std::string_view a) const { auto* s = State(a); return s && s->negDown; }
-bool InputPlayer::GetNegativeButtonUp(std::string_view a) const { auto* s = State(a); return s && s->negUp; }
+bool InputPlayer::GetButton(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->held;
+}
+bool InputPlayer::GetButtonDown(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->down;
+}
+bool InputPlayer::GetButtonUp(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->up;
+}
+float InputPlayer::GetAxisRaw(std::string_view a) const {
+  auto* s = State(a);
+  return s ? s->value : 0.0f;
+}
+bool InputPlayer::GetPositiveButton(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->posHeld;
+}
+bool InputPlayer::GetPositiveButtonDown(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->posDown;
+}
+bool InputPlayer::GetPositiveButtonUp(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->posUp;
+}
+bool InputPlayer::GetNegativeButton(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->negHeld;
+}
+bool InputPlayer::GetNegativeButtonDown(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->negDown;
+}
+bool InputPlayer::GetNegativeButtonUp(std::string_view a) const {
+  auto* s = State(a);
+  return s && s->negUp;
+}
 
 int InputPlayer::GetAxisDown(std::string_view a) const {
   const ActionState* s = State(a);
@@ -154,7 +184,8 @@ struct ActionMap::BindingsReader {
     return std::string(v.GetString());
   }
   // A number in [lo, hi] (or (lo, hi] when the low end is open) into *out.
-  static void Tuning(const JsonValue& v, float lo, bool openLow, float hi, bool openHigh, float* out, const char* want) {
+  static void Tuning(const JsonValue& v, float lo, bool openLow, float hi, bool openHigh, float* out,
+                     const char* want) {
     if (!v.IsPresent()) return;
     const double d = v.GetNumber();
     const bool ok = v.IsNumber() && (openLow ? d > lo : d >= lo) && (openHigh ? d < hi : d <= hi);
@@ -294,15 +325,17 @@ struct ActionMap::BindingsReader {
 
   void Keyboard(const JsonValue& e) {
     const int a = ActionOf(e);
-    if (a >= 0 && !Digital(e, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
+    if (a >= 0 && !Digital(
+                      e, a, "keys", Source::Key, [](const std::string& n) { return KeyFromName(n); }, "key"))
       e.Error("wants \"keys\" or \"positive\"/\"negative\"");
   }
 
   void Gamepad(const JsonValue& e) {
     const int a = ActionOf(e);
     if (a < 0) return;
-    bool any = Digital(e, a, "buttons", Source::PadButton,
-                       [](const std::string& n) { return GamepadButtonFromName(n); }, "pad button");
+    bool any = Digital(
+        e, a, "buttons", Source::PadButton, [](const std::string& n) { return GamepadButtonFromName(n); },
+        "pad button");
     if (const JsonValue axis = e.Member("axis"); axis.IsPresent()) {
       any = true;
       const int code = axis.IsString() ? GamepadAxisFromName(axis.GetString()) : -1;
@@ -362,7 +395,8 @@ bool ActionMap::LoadFromText(std::string_view text, const std::string& sourceNam
   if (root.IsPresent()) BindingsReader{*this, {}}.Read(root);
   for (const std::string& e : in.Errors()) Log::Error("[Input] " + e);
   if (in.ErrorCount() > in.Errors().size())
-    Log::Error("[Input] " + sourceName + ": ... and " + std::to_string(in.ErrorCount() - in.Errors().size()) + " more errors");
+    Log::Error("[Input] " + sourceName + ": ... and " + std::to_string(in.ErrorCount() - in.Errors().size()) +
+               " more errors");
   for (auto& p : players_) p->states_.assign(actions_.size(), ActionState{});
   return !in.HasErrors();
 }
@@ -379,19 +413,15 @@ InputPlayer* ActionMap::GetPlayer(int id) {
 void ActionMap::InjectAction(std::string_view action, bool down) {
   int a = ActionIndex(action);
   if (a < 0) return WarnUnknownAction(action);
-  if (down)
-    injectedButtons_.Press(a);
-  else
-    injectedButtons_.Release(a);
+  if (down) injectedButtons_.Press(a);
+  else injectedButtons_.Release(a);
 }
 
 void ActionMap::InjectAxis(std::string_view action, float value) {
   int a = ActionIndex(action);
   if (a < 0) return WarnUnknownAction(action);
-  if (value == 0)
-    injectedAxes_.erase(a);
-  else
-    injectedAxes_[a] = std::clamp(value, -1.0f, 1.0f);
+  if (value == 0) injectedAxes_.erase(a);
+  else injectedAxes_[a] = std::clamp(value, -1.0f, 1.0f);
 }
 
 void ActionMap::ClearInjected() {
@@ -435,7 +465,7 @@ void ActionMap::Evaluate(InputPlayer& player, const Keyboard& keyboard, const Ga
   myPads.clear();
   for (std::size_t i = 0; i < pads.All().size(); ++i) {
     bool mine = player.allGamepads_ || std::find(player.gamepadSlots_.begin(), player.gamepadSlots_.end(),
-                                                  static_cast<int>(i)) != player.gamepadSlots_.end();
+                                                 static_cast<int>(i)) != player.gamepadSlots_.end();
     if (mine) myPads.push_back(&pads.All()[i]);
   }
 

@@ -120,8 +120,8 @@ class ActionMap {
   struct Binding {
     int action;
     Source source;
-    int code;              // key code, pad button or axis, controller element index
-    int sign;              // +1 / -1 for one direction of an axis action; 0 for the whole value
+    int code;  // key code, pad button or axis, controller element index
+    int sign;  // +1 / -1 for one direction of an axis action; 0 for the whole value
     bool invert = false;
     std::string controller;  // software controller name
   };

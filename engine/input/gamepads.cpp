@@ -9,11 +9,23 @@
 namespace engine {
 namespace {
 
-constexpr std::array<const char*, kGamepadButtonCount> kButtonNames = {
-    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder",
-    "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
-constexpr std::array<const char*, kGamepadAxisCount> kAxisNames = {
-    "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+constexpr std::array<const char*, kGamepadButtonCount> kButtonNames = {"a",
+                                                                       "b",
+                                                                       "x",
+                                                                       "y",
+                                                                       "back",
+                                                                       "guide",
+                                                                       "start",
+                                                                       "leftstick",
+                                                                       "rightstick",
+                                                                       "leftshoulder",
+                                                                       "rightshoulder",
+                                                                       "dpup",
+                                                                       "dpdown",
+                                                                       "dpleft",
+                                                                       "dpright"};
+constexpr std::array<const char*, kGamepadAxisCount> kAxisNames = {"leftx",  "lefty",       "rightx",
+                                                                   "righty", "lefttrigger", "righttrigger"};
 
 static_assert(SDL_CONTROLLER_BUTTON_A == 0 && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == kGamepadButtonCount - 1);
 static_assert(SDL_CONTROLLER_AXIS_LEFTX == 0 && SDL_CONTROLLER_AXIS_TRIGGERRIGHT == kGamepadAxisCount - 1);
@@ -44,8 +56,7 @@ bool Gamepads::OpenDevices(const std::string& mappingFile, std::string* error) {
   devicesOpen_ = true;
   if (!mappingFile.empty()) {
     int added = SDL_GameControllerAddMappingsFromFile(mappingFile.c_str());
-    if (added < 0)
-      Log::Warning("[Input] cannot read the controller mappings " + mappingFile + ": " + SDL_GetError());
+    if (added < 0) Log::Warning("[Input] cannot read the controller mappings " + mappingFile + ": " + SDL_GetError());
   }
   // Pads already plugged in also arrive as "device added" events; opening twice is harmless
   // (the second open finds the same instance id and is dropped).
@@ -58,8 +69,7 @@ void Gamepads::CloseDevices() {
   const bool live = devicesOpen_ && SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0;
   for (Raw& r : raw_)
     if (r.device) {
-      if (live)
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(r.device));
+      if (live) SDL_GameControllerClose(static_cast<SDL_GameController*>(r.device));
       r.device = nullptr;
     }
   if (live) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -16,8 +16,21 @@ namespace engine {
 
 // The common layout (same order as the platform's controller buttons and axes).
 enum class GamepadButton {
-  A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-  DpadUp, DpadDown, DpadLeft, DpadRight,
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
 };
 inline constexpr int kGamepadButtonCount = 15;
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
@@ -73,8 +86,8 @@ class Gamepads {
   bool AnyButtonHeld() const;
   bool AnyButtonDown() const;
 
-  Event<const Gamepad&> connected;     // raised at the latch of the frame that first shows it
-  Event<int> disconnected;             // instance id
+  Event<const Gamepad&> connected;  // raised at the latch of the frame that first shows it
+  Event<int> disconnected;          // instance id
 
  private:
   struct Raw {

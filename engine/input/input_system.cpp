@@ -25,8 +25,10 @@ float AxisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine), actions_(std::make_unique<ActionMap>()) {
-  latchHook_ = engine_.AddHook(FrameStage::PollInput, [this] { Latch(); }, kLatchOrder);
-  actionHook_ = engine_.AddHook(FrameStage::InputUpdate, [this] { UpdateActions(); }, kActionOrder);
+  latchHook_ = engine_.AddHook(
+      FrameStage::PollInput, [this] { Latch(); }, kLatchOrder);
+  actionHook_ = engine_.AddHook(
+      FrameStage::InputUpdate, [this] { UpdateActions(); }, kActionOrder);
 }
 
 InputSystem::~InputSystem() = default;
@@ -67,9 +69,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) Apply(RawInput::Key(e.key.keysym.sym, true));
       break;
-    case SDL_KEYUP:
-      Apply(RawInput::Key(e.key.keysym.sym, false));
-      break;
+    case SDL_KEYUP: Apply(RawInput::Key(e.key.keysym.sym, false)); break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, already counted as a touch
       InjectMouseMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
@@ -110,12 +110,8 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
       }
       break;
     }
-    case SDL_CONTROLLERDEVICEADDED:
-      gamepads_.OnDeviceAdded(e.cdevice.which);
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-      gamepads_.OnDeviceRemoved(e.cdevice.which);
-      break;
+    case SDL_CONTROLLERDEVICEADDED: gamepads_.OnDeviceAdded(e.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: gamepads_.OnDeviceRemoved(e.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (e.cbutton.button < kGamepadButtonCount)
@@ -133,8 +129,7 @@ void InputSystem::HandleEvent(const SDL_Event& e) {
         screen_ = {e.window.data1, e.window.data2};
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -163,16 +158,12 @@ void InputSystem::Apply(const RawInput& r) {
     case K::MouseUp: {
       const auto button = static_cast<MouseButton>(r.code);
       const bool down = r.kind == K::MouseDown;
-      if (down)
-        mouse_.Press(button);
-      else
-        mouse_.Release(button);
+      if (down) mouse_.Press(button);
+      else mouse_.Release(button);
       // The left button is a touch: pointer 0 at the mouse position.
       if (button == MouseButton::Left) {
-        if (down)
-          pointers_.Press(kMousePointerId, mouse_.RawPosition());
-        else
-          pointers_.Release(kMousePointerId, mouse_.RawPosition());
+        if (down) pointers_.Press(kMousePointerId, mouse_.RawPosition());
+        else pointers_.Release(kMousePointerId, mouse_.RawPosition());
       }
       break;
     }
@@ -197,9 +188,7 @@ void InputSystem::Apply(const RawInput& r) {
   if (observer_) observer_(r);
 }
 
-void InputSystem::InjectKey(KeyCode key, bool down) {
-  Apply(RawInput::Key(key, down));
-}
+void InputSystem::InjectKey(KeyCode key, bool down) { Apply(RawInput::Key(key, down)); }
 
 void InputSystem::InjectMouseMove(Vec2 position) { Apply(RawInput::At(RawInput::Kind::MouseMove, position)); }
 
@@ -217,10 +206,8 @@ void InputSystem::InjectTouch(int pointerId, Vec2 position, bool down) {
 }
 
 void InputSystem::InjectTouchMove(int pointerId, Vec2 position) {
-  if (pointerId == kMousePointerId)
-    InjectMouseMove(position);
-  else
-    Apply(RawInput::At(RawInput::Kind::TouchMove, position, pointerId));
+  if (pointerId == kMousePointerId) InjectMouseMove(position);
+  else Apply(RawInput::At(RawInput::Kind::TouchMove, position, pointerId));
 }
 
 void InputSystem::Latch() {

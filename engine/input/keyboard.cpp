@@ -13,8 +13,8 @@ namespace engine {
 static_assert(keys::kReturn == SDLK_RETURN && keys::kEscape == SDLK_ESCAPE && keys::kSpace == SDLK_SPACE);
 static_assert(keys::kRight == SDLK_RIGHT && keys::kLeft == SDLK_LEFT && keys::kDown == SDLK_DOWN &&
               keys::kUp == SDLK_UP);
-static_assert(keys::kLeftShift == SDLK_LSHIFT && keys::kRightShift == SDLK_RSHIFT &&
-              keys::kLeftCtrl == SDLK_LCTRL && keys::kKeypadEnter == SDLK_KP_ENTER);
+static_assert(keys::kLeftShift == SDLK_LSHIFT && keys::kRightShift == SDLK_RSHIFT && keys::kLeftCtrl == SDLK_LCTRL &&
+              keys::kKeypadEnter == SDLK_KP_ENTER);
 
 namespace {
 
@@ -25,34 +25,54 @@ struct NamedKey {
 
 // Names first in the table are the ones KeyName gives back.
 constexpr std::array kNamedKeys = {
-    NamedKey{"Space", SDLK_SPACE},        NamedKey{"Enter", SDLK_RETURN},
-    NamedKey{"Return", SDLK_RETURN},      NamedKey{"KeypadEnter", SDLK_KP_ENTER},
-    NamedKey{"Esc", SDLK_ESCAPE},         NamedKey{"Escape", SDLK_ESCAPE},
-    NamedKey{"Tab", SDLK_TAB},            NamedKey{"Backspace", SDLK_BACKSPACE},
-    NamedKey{"Delete", SDLK_DELETE},      NamedKey{"Left", SDLK_LEFT},
-    NamedKey{"Right", SDLK_RIGHT},        NamedKey{"Up", SDLK_UP},
-    NamedKey{"Down", SDLK_DOWN},          NamedKey{"LeftArrow", SDLK_LEFT},
-    NamedKey{"RightArrow", SDLK_RIGHT},   NamedKey{"UpArrow", SDLK_UP},
-    NamedKey{"DownArrow", SDLK_DOWN},     NamedKey{"LeftShift", SDLK_LSHIFT},
-    NamedKey{"Shift", SDLK_LSHIFT},       NamedKey{"RightShift", SDLK_RSHIFT},
-    NamedKey{"LeftCtrl", SDLK_LCTRL},     NamedKey{"Ctrl", SDLK_LCTRL},
-    NamedKey{"RightCtrl", SDLK_RCTRL},    NamedKey{"LeftAlt", SDLK_LALT},
-    NamedKey{"Alt", SDLK_LALT},           NamedKey{"RightAlt", SDLK_RALT},
-    NamedKey{"Home", SDLK_HOME},          NamedKey{"End", SDLK_END},
-    NamedKey{"PageUp", SDLK_PAGEUP},      NamedKey{"PageDown", SDLK_PAGEDOWN},
-    NamedKey{"F1", SDLK_F1},              NamedKey{"F2", SDLK_F2},
-    NamedKey{"F3", SDLK_F3},              NamedKey{"F4", SDLK_F4},
-    NamedKey{"F5", SDLK_F5},              NamedKey{"F6", SDLK_F6},
-    NamedKey{"F7", SDLK_F7},              NamedKey{"F8", SDLK_F8},
-    NamedKey{"F9", SDLK_F9},              NamedKey{"F10", SDLK_F10},
-    NamedKey{"F11", SDLK_F11},            NamedKey{"F12", SDLK_F12},
+    NamedKey{"Space", SDLK_SPACE},
+    NamedKey{"Enter", SDLK_RETURN},
+    NamedKey{"Return", SDLK_RETURN},
+    NamedKey{"KeypadEnter", SDLK_KP_ENTER},
+    NamedKey{"Esc", SDLK_ESCAPE},
+    NamedKey{"Escape", SDLK_ESCAPE},
+    NamedKey{"Tab", SDLK_TAB},
+    NamedKey{"Backspace", SDLK_BACKSPACE},
+    NamedKey{"Delete", SDLK_DELETE},
+    NamedKey{"Left", SDLK_LEFT},
+    NamedKey{"Right", SDLK_RIGHT},
+    NamedKey{"Up", SDLK_UP},
+    NamedKey{"Down", SDLK_DOWN},
+    NamedKey{"LeftArrow", SDLK_LEFT},
+    NamedKey{"RightArrow", SDLK_RIGHT},
+    NamedKey{"UpArrow", SDLK_UP},
+    NamedKey{"DownArrow", SDLK_DOWN},
+    NamedKey{"LeftShift", SDLK_LSHIFT},
+    NamedKey{"Shift", SDLK_LSHIFT},
+    NamedKey{"RightShift", SDLK_RSHIFT},
+    NamedKey{"LeftCtrl", SDLK_LCTRL},
+    NamedKey{"Ctrl", SDLK_LCTRL},
+    NamedKey{"RightCtrl", SDLK_RCTRL},
+    NamedKey{"LeftAlt", SDLK_LALT},
+    NamedKey{"Alt", SDLK_LALT},
+    NamedKey{"RightAlt", SDLK_RALT},
+    NamedKey{"Home", SDLK_HOME},
+    NamedKey{"End", SDLK_END},
+    NamedKey{"PageUp", SDLK_PAGEUP},
+    NamedKey{"PageDown", SDLK_PAGEDOWN},
+    NamedKey{"F1", SDLK_F1},
+    NamedKey{"F2", SDLK_F2},
+    NamedKey{"F3", SDLK_F3},
+    NamedKey{"F4", SDLK_F4},
+    NamedKey{"F5", SDLK_F5},
+    NamedKey{"F6", SDLK_F6},
+    NamedKey{"F7", SDLK_F7},
+    NamedKey{"F8", SDLK_F8},
+    NamedKey{"F9", SDLK_F9},
+    NamedKey{"F10", SDLK_F10},
+    NamedKey{"F11", SDLK_F11},
+    NamedKey{"F12", SDLK_F12},
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 

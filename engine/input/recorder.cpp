@@ -80,11 +80,12 @@ void Recorder::Begin(const Session& session) {
     pads_.push_back(FormatRawInput(RawInput::Named(RawInput::Kind::PadConnect, name, true, 0, id)));
   // Between frames the next frame is the first: what comes in now is its input. Asked for inside a
   // frame, the recording starts with the next one, and this frame's input belongs to none.
-  if (!engine_.inFrame())
-    BeginFrame();
+  if (!engine_.inFrame()) BeginFrame();
   else
-    beginHook_ = engine_.AddHook(FrameStage::PollInput, [this] { BeginFrame(); }, -1000);
-  writeHook_ = engine_.AddHook(FrameStage::PollInput, [this] { WriteFrame(); }, InputSystem::kLatchOrder - 1);
+    beginHook_ = engine_.AddHook(
+        FrameStage::PollInput, [this] { BeginFrame(); }, -1000);
+  writeHook_ = engine_.AddHook(
+      FrameStage::PollInput, [this] { WriteFrame(); }, InputSystem::kLatchOrder - 1);
 }
 
 void Recorder::BeginFrame() {

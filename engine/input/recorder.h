@@ -29,7 +29,7 @@ class Recorder {
   struct Session {
     std::string scene;
     std::uint32_t seed = 0;
-    bool touchScreen = false;  // touch in use: the on-screen controls show
+    bool touchScreen = false;                               // touch in use: the on-screen controls show
     std::vector<std::pair<std::string, std::string>> data;  // data-folder files it started from
   };
   using Checkpoint = std::function<std::string()>;  // the state now, as one line of JSON

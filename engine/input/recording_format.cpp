@@ -58,7 +58,8 @@ std::string FormatRawInput(const RawInput& r) {
     case K::PadConnect: return "pad connect " + id + " " + Word(r.name);
     case K::PadDisconnect: return "pad disconnect " + id;
     case K::PadButton:
-      return "pad button " + id + " " + GamepadButtonName(static_cast<GamepadButton>(r.code)) + (r.down ? " down" : " up");
+      return "pad button " + id + " " + GamepadButtonName(static_cast<GamepadButton>(r.code)) +
+             (r.down ? " down" : " up");
     case K::PadAxis:
       return "pad axis " + id + " " + GamepadAxisName(static_cast<GamepadAxis>(r.code)) + " " + FormatFloat(r.value);
     case K::Action: return "action " + Word(r.name) + (r.down ? " down" : " up");
@@ -185,7 +186,8 @@ bool ParseWords(const std::vector<std::string>& w, std::size_t& i, ScriptStep& s
     if (i < w.size() && w[i] == "time") {
       ++i;
       s.kind = ScriptStepKind::FrameTime;
-      if (real(s.value, "a frame time in seconds") && (s.value <= 0 || s.value > 1)) why = "a frame time is above 0 and at most 1 s";
+      if (real(s.value, "a frame time in seconds") && (s.value <= 0 || s.value > 1))
+        why = "a frame time is above 0 and at most 1 s";
       return true;
     }
     s.kind = ScriptStepKind::FrameEnd;

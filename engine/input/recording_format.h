@@ -17,8 +17,8 @@ bool ParseTextLine(std::string_view line, ScriptStep& step, RecordingInfo& info,
 
 // The word lines: recording, start, frame, screen, key down|up, mouse, wheel, pad, action, focus,
 // end. Returns false when the verb is none of them.
-bool ParseWords(const std::vector<std::string>& w, std::size_t& i, ScriptStep& step, RecordingInfo& info,
-                bool& isStep, std::string& why);
+bool ParseWords(const std::vector<std::string>& w, std::size_t& i, ScriptStep& step, RecordingInfo& info, bool& isStep,
+                std::string& why);
 
 // Reads a float back exactly as FormatFloat wrote it.
 bool ReadFloat(const std::string& word, float& out);

@@ -47,10 +47,10 @@ enum class ScriptStepKind {
   Log,          // name (message)
   FrameTime,    // value: the fixed frame time from now on (a window's frame times, played headless)
   // A recording's own (docs/script-format.md, "Recordings"):
-  Raw,          // raw: one input as the devices took it
-  Screen,       // a: the screen size (width, height) from this frame on
-  Checkpoint,   // frame (after which), name (the state as JSON)
-  FrameEnd,     // frame, value (its time step): the steps above were that frame's
+  Raw,         // raw: one input as the devices took it
+  Screen,      // a: the screen size (width, height) from this frame on
+  Checkpoint,  // frame (after which), name (the state as JSON)
+  FrameEnd,    // frame, value (its time step): the steps above were that frame's
 };
 
 struct ScriptStep {
@@ -81,10 +81,10 @@ struct RecordingInfo {
   std::uint32_t seed = 0;
   int touchScreen = -1;  // the session played with touch in use (1) or not (0); -1: not said
   std::vector<std::pair<std::string, std::string>> data;  // data-folder files: name, contents
-  long long frames = 0;         // complete frames
-  bool complete = false;        // it ends with "end" (the recorder stopped in good order)
-  std::string cut;              // what was left off after the last complete frame, if anything
-  long long finalFrame = 0;     // the checkpoint after the last frame (complete recordings)
+  long long frames = 0;                                   // complete frames
+  bool complete = false;                                  // it ends with "end" (the recorder stopped in good order)
+  std::string cut;           // what was left off after the last complete frame, if anything
+  long long finalFrame = 0;  // the checkpoint after the last frame (complete recordings)
   std::string finalCheckpoint;
 };
 

@@ -158,7 +158,8 @@ void FinishRecording(Script& script) {
     }
   }
   if (unfinished > 0)
-    info.cut = std::to_string(unfinished) + " step(s) of an unfinished frame" + (info.cut.empty() ? "" : " and " + info.cut);
+    info.cut =
+        std::to_string(unfinished) + " step(s) of an unfinished frame" + (info.cut.empty() ? "" : " and " + info.cut);
   script.steps.resize(keep);
 }
 
@@ -199,10 +200,8 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
       s.text = lineText;
       bool isStep = false;
       if (recording::ParseTextLine(lineText, s, info, isStep, why)) {
-        if (!why.empty())
-          fail(why);
-        else if (isStep)
-          result.script.steps.push_back(std::move(s));
+        if (!why.empty()) fail(why);
+        else if (isStep) result.script.steps.push_back(std::move(s));
         continue;
       }
     }
@@ -283,8 +282,9 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
     } else if (verb == "release") {
       ok = needAction(ScriptStepKind::Release);
     } else if (verb == "key") {
-      static const std::pair<const char*, ScriptStepKind> kinds[] = {
-          {"press", ScriptStepKind::KeyPress}, {"hold", ScriptStepKind::KeyHold}, {"release", ScriptStepKind::KeyRelease}};
+      static const std::pair<const char*, ScriptStepKind> kinds[] = {{"press", ScriptStepKind::KeyPress},
+                                                                     {"hold", ScriptStepKind::KeyHold},
+                                                                     {"release", ScriptStepKind::KeyRelease}};
       const ScriptStepKind* kind = nullptr;
       if (i < w.size())
         for (const auto& [word, k] : kinds)
@@ -334,7 +334,7 @@ ScriptParseResult ParseScript(std::string_view text, const std::string& name, co
       ok = ParsePoint(w, i, s.world, s.a, why, true, &s.object);
     } else if (verb == "touch") {
       std::string sub = i < w.size() ? w[i++] : "";
-      s.kind = sub == "down" ? ScriptStepKind::TouchDown
+      s.kind = sub == "down"   ? ScriptStepKind::TouchDown
                : sub == "move" ? ScriptStepKind::TouchMove
                                : ScriptStepKind::TouchUp;
       float id = 0;

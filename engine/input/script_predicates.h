@@ -14,8 +14,7 @@ namespace engine {
 
 using ScriptPredicate = std::function<bool()>;
 // Returns an empty function and sets *error (what the arguments should be) when they are wrong.
-using ScriptPredicateFactory =
-    std::function<ScriptPredicate(const std::vector<std::string>& args, std::string* error)>;
+using ScriptPredicateFactory = std::function<ScriptPredicate(const std::vector<std::string>& args, std::string* error)>;
 
 class ScriptPredicates {
  public:

@@ -37,7 +37,8 @@ void ScriptRunner::SetDefaultObjectToScreen(ObjectToScreen convert) { DefaultObj
 
 ScriptRunner::ScriptRunner(Engine& engine, Script script)
     : engine_(engine), input_(engine.input()), script_(std::move(script)) {
-  hook_ = engine_.AddHook(FrameStage::PollInput, [this] { Tick(); }, InputSystem::kScriptOrder);
+  hook_ = engine_.AddHook(
+      FrameStage::PollInput, [this] { Tick(); }, InputSystem::kScriptOrder);
 }
 
 ScriptRunner::~ScriptRunner() { engine_.RemoveHook(hook_); }
@@ -57,13 +58,12 @@ void ScriptRunner::Compare(long long frame, int line, const std::string& recorde
   }
   if (!divergence_.empty()) return;  // the first one tells where it left the recording
   divergence_ = "after frame " + std::to_string(frame) + " (" +
-                (line ? script_.name + ":" + std::to_string(line) : std::string("its closing checkpoint")) + "): " + differs;
+                (line ? script_.name + ":" + std::to_string(line) : std::string("its closing checkpoint")) +
+                "): " + differs;
   Log::Warning("[Replay] the game left the recording " + divergence_);
 }
 
-void ScriptRunner::CheckFinal(long long frame, const std::string& recorded) {
-  Compare(frame, 0, recorded);
-}
+void ScriptRunner::CheckFinal(long long frame, const std::string& recorded) { Compare(frame, 0, recorded); }
 
 int ScriptRunner::CurrentLine() const {
   // A failed step stays current; a finished script has none.
@@ -121,8 +121,7 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
   using K = ScriptStepKind;
   switch (s.kind) {
     case K::WaitFrames:
-    case K::WaitSeconds:
-      return Elapsed(s.duration) ? Result::Next : Result::Again;
+    case K::WaitSeconds: return Elapsed(s.duration) ? Result::Next : Result::Again;
 
     case K::WaitUntil:
       if (s.predicate && s.predicate()) return Result::Next;
@@ -144,10 +143,8 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
     case K::Hold:
     case K::KeyHold: {
       auto set = [&](bool down) {
-        if (s.kind == K::Hold)
-          input_.InjectAction(s.name, down);
-        else
-          input_.InjectKey(s.key, down);
+        if (s.kind == K::Hold) input_.InjectAction(s.name, down);
+        else input_.InjectKey(s.key, down);
       };
       if (stepPhase_ == 0) {
         set(true);
@@ -158,12 +155,8 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
       set(false);
       return Result::Next;
     }
-    case K::Release:
-      input_.InjectAction(s.name, false);
-      return Result::Next;
-    case K::KeyRelease:
-      input_.InjectKey(s.key, false);
-      return Result::Next;
+    case K::Release: input_.InjectAction(s.name, false); return Result::Next;
+    case K::KeyRelease: input_.InjectKey(s.key, false); return Result::Next;
 
     case K::Axis:
       if (stepPhase_ == 0) {
@@ -203,10 +196,8 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
         return Result::NextFrame;
       }
       touches_[s.pointer] = *p;
-      if (s.kind == K::TouchDown)
-        input_.InjectTouch(s.pointer, *p, true);
-      else
-        input_.InjectTouchMove(s.pointer, *p);
+      if (s.kind == K::TouchDown) input_.InjectTouch(s.pointer, *p, true);
+      else input_.InjectTouchMove(s.pointer, *p);
       return Result::Next;
     }
     case K::TouchUp: {
@@ -253,37 +244,27 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
       }
       double t = 1;
       if (s.duration.amount > 0) {
-        double done = s.duration.frames ? static_cast<double>(Time::FrameCount() - stepFrame_)
-                                        : Time::UnscaledTime() - stepTime_;
+        double done =
+            s.duration.frames ? static_cast<double>(Time::FrameCount() - stepFrame_) : Time::UnscaledTime() - stepTime_;
         t = std::min(1.0, done / s.duration.amount);
       }
       Vec2 at = Vec2::Lerp(dragFrom_, dragTo_, static_cast<float>(t));
       input_.InjectTouchMove(dragPointer_, at);
       if (t < 1) return Result::Again;
       releases_.push_back([this, id = dragPointer_, at] {
-        if (id == kMousePointerId)
-          input_.InjectMouseButton(MouseButton::Left, false);
-        else
-          input_.InjectTouch(id, at, false);
+        if (id == kMousePointerId) input_.InjectMouseButton(MouseButton::Left, false);
+        else input_.InjectTouch(id, at, false);
       });
       return Result::NextFrame;
     }
 
-    case K::FrameTime:
-      engine_.SetFixedFrameTime(s.value);
-      return Result::Next;
-    case K::Raw:
-      input_.Apply(s.raw);
-      return Result::Next;
+    case K::FrameTime: engine_.SetFixedFrameTime(s.value); return Result::Next;
+    case K::Raw: input_.Apply(s.raw); return Result::Next;
     case K::Screen:
       if (screen_) screen_(static_cast<int>(s.a.x), static_cast<int>(s.a.y));
       return Result::Next;
-    case K::Checkpoint:
-      Compare(s.frame, s.line, s.name);
-      return Result::Next;
-    case K::FrameEnd:
-      framesReplayed_ = s.frame;
-      return Result::NextFrame;
+    case K::Checkpoint: Compare(s.frame, s.line, s.name); return Result::Next;
+    case K::FrameEnd: framesReplayed_ = s.frame; return Result::NextFrame;
 
     case K::Screenshot: {
       if (!screenshot_) {
@@ -298,9 +279,7 @@ ScriptRunner::Result ScriptRunner::Run(const ScriptStep& s) {
       Log::Info("[Script] screenshot " + s.name);
       return Result::Next;
     }
-    case K::Log:
-      Log::Info("[Script] " + s.name);
-      return Result::Next;
+    case K::Log: Log::Info("[Script] " + s.name); return Result::Next;
   }
   return Result::Next;
 }

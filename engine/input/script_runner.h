@@ -80,7 +80,7 @@ class ScriptRunner {
   std::uint64_t stepFrame_ = 0;
   double stepTime_ = 0;
   std::vector<std::function<void()>> releases_;  // done at the start of the next frame
-  std::map<int, Vec2> touches_;  // fingers a script put down, where they are
+  std::map<int, Vec2> touches_;                  // fingers a script put down, where they are
   Vec2 dragFrom_, dragTo_;
   int dragPointer_ = 0;
   ScreenshotHandler screenshot_;

@@ -71,7 +71,9 @@ class Component {
   static constexpr std::uint8_t FrameHooksOf();
   std::uint8_t frameHooks() const { return frameHooks_; }
   // Only before the component is added to an object.
-  void SetFrameHooks(std::uint8_t hooks) { if (!gameObject_) frameHooks_ = hooks; }
+  void SetFrameHooks(std::uint8_t hooks) {
+    if (!gameObject_) frameHooks_ = hooks;
+  }
 
   // Physics hooks (fixed step).
   virtual void OnTriggerEnter2D(Collider2D&) {}
@@ -111,14 +113,17 @@ void SetComponentTypeName(Component& c, const std::string* name);
 namespace component_detail {
 // True unless T's hook is, accessibly, still Component's own.
 template <typename T>
-constexpr bool OverridesFixedUpdate =
-    !requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; };
+constexpr bool OverridesFixedUpdate = !requires {
+  requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+};
 template <typename T>
-constexpr bool OverridesUpdate =
-    !requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+constexpr bool OverridesUpdate = !requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
 template <typename T>
-constexpr bool OverridesLateUpdate =
-    !requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+constexpr bool OverridesLateUpdate = !requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
 }  // namespace component_detail
 
 template <typename T>

@@ -52,8 +52,7 @@ void GameObject::PropagateActive(bool parentActive, std::vector<GameObject*>& tu
 
 std::string GameObject::Path() const {
   std::string path = name;
-  for (const Transform* t = transform_.parent(); t; t = t->parent())
-    path = t->gameObject()->name + "/" + path;
+  for (const Transform* t = transform_.parent(); t; t = t->parent()) path = t->gameObject()->name + "/" + path;
   return path;
 }
 

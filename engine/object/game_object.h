@@ -121,8 +121,7 @@ class GameObject {
  private:
   friend class World;
   explicit GameObject(std::string name);
-  void PropagateActive(bool parentActive, std::vector<GameObject*>& turnedOn,
-                       std::vector<GameObject*>& turnedOff);
+  void PropagateActive(bool parentActive, std::vector<GameObject*>& turnedOn, std::vector<GameObject*>& turnedOff);
 
   ObjectId id_{};
   Transform transform_;
@@ -131,7 +130,7 @@ class GameObject {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
-  bool inBatch_ = false;  // created during a batch: callbacks wait for the batch's end
+  bool inBatch_ = false;    // created during a batch: callbacks wait for the batch's end
   bool leftRoots_ = false;  // taken off the root list ahead of its deletion (many go at once)
 };
 

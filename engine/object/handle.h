@@ -9,7 +9,7 @@
 namespace engine {
 
 struct ObjectId {
-  std::uint32_t index = 0;       // 0 = none
+  std::uint32_t index = 0;  // 0 = none
   std::uint32_t generation = 0;
   constexpr bool operator==(const ObjectId&) const = default;
   constexpr explicit operator bool() const { return index != 0; }
@@ -43,7 +43,7 @@ template <typename T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(std::nullptr_t) {}                                       // NOLINT
   Ref(T* object) : id_(object ? object->Id() : ObjectId{}) {}  // NOLINT: converting by design
 
   T* Get() const { return static_cast<T*>(HandleTable::Resolve(id_)); }

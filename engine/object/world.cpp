@@ -222,8 +222,7 @@ GameObject* World::FindByPath(std::string_view path, bool includeInactive) const
   return nullptr;
 }
 
-std::vector<GameObject*> World::FindObjectsWithNameContaining(std::string_view text,
-                                                             bool includeInactive) const {
+std::vector<GameObject*> World::FindObjectsWithNameContaining(std::string_view text, bool includeInactive) const {
   std::vector<GameObject*> out;
   for (GameObject* root : roots_)
     root->VisitSubtree(includeInactive, [&](GameObject* go) {

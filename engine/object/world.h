@@ -38,8 +38,7 @@ class World {
   // FindByPath sees inactive objects too.
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindByPath(std::string_view path, bool includeInactive = true) const;
-  std::vector<GameObject*> FindObjectsWithNameContaining(std::string_view text,
-                                                         bool includeInactive = false) const;
+  std::vector<GameObject*> FindObjectsWithNameContaining(std::string_view text, bool includeInactive = false) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;

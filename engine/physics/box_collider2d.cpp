@@ -13,8 +13,8 @@ void BoxCollider2D::BuildLocal(WorldShape& local) {
   local.isCircle = false;
   local.pieces.clear();
   if (h.x <= 0 || h.y <= 0) return;
-  local.pieces.push_back(ConvexPiece{{offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y},
-                                      offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}}});
+  local.pieces.push_back(ConvexPiece{
+      {offset + Vec2{-h.x, -h.y}, offset + Vec2{h.x, -h.y}, offset + Vec2{h.x, h.y}, offset + Vec2{-h.x, h.y}}});
 }
 
 }  // namespace engine

@@ -12,10 +12,10 @@ class Rigidbody2D;
 class GameObject;
 
 struct ContactPoint2D {
-  Vec2 point;              // world position of the contact
-  Vec2 normal;             // unit, pointing away from the other collider towards ours
-  Vec2 velocity;           // our body's velocity at the point after this step (zero without body)
-  Vec2 relativeVelocity;   // our body's velocity minus the other's, at the point
+  Vec2 point;             // world position of the contact
+  Vec2 normal;            // unit, pointing away from the other collider towards ours
+  Vec2 velocity;          // our body's velocity at the point after this step (zero without body)
+  Vec2 relativeVelocity;  // our body's velocity minus the other's, at the point
 };
 
 struct Collision2D {

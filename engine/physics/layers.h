@@ -22,9 +22,7 @@ class Layers {
   static int FromName(std::string_view name);
   // The mask of the named layers; unknown names are warned about and left out.
   static LayerMask Mask(std::initializer_list<std::string_view> names);
-  static constexpr LayerMask Bit(int layer) {
-    return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u;
-  }
+  static constexpr LayerMask Bit(int layer) { return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u; }
   // Forget every name but "Default" (tests).
   static void ResetNames();
 };

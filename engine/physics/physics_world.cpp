@@ -37,8 +37,7 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) {
-    Log::Error("[PhysicsWorld] layer pair " + std::to_string(a) + ", " + std::to_string(b) +
-               " is out of range 0..31");
+    Log::Error("[PhysicsWorld] layer pair " + std::to_string(a) + ", " + std::to_string(b) + " is out of range 0..31");
     return;
   }
   if (collide) {
@@ -229,8 +228,7 @@ void PhysicsWorld::Step(float dt) {
     const Aabb& b = c->bounds();
     sweep_.push_back({b.min.x, b.max.x, b.min.y, b.max.y, c});
   }
-  std::sort(sweep_.begin(), sweep_.end(),
-            [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; });
+  std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& a, const SweepEntry& b) { return a.minX < b.minX; });
   for (std::size_t i = 0; i < sweep_.size(); ++i) {
     const SweepEntry& ea = sweep_[i];
     for (std::size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= ea.maxX; ++j) {
@@ -262,10 +260,10 @@ void PhysicsWorld::Step(float dt) {
   }
   // A stable order: by the pair's serials, so runs repeat exactly.
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
-    std::uint64_t kx = (std::uint64_t(std::min(x.pair.serialA, x.pair.serialB)) << 32) |
-                       std::max(x.pair.serialA, x.pair.serialB);
-    std::uint64_t ky = (std::uint64_t(std::min(y.pair.serialA, y.pair.serialB)) << 32) |
-                       std::max(y.pair.serialA, y.pair.serialB);
+    std::uint64_t kx =
+        (std::uint64_t(std::min(x.pair.serialA, x.pair.serialB)) << 32) | std::max(x.pair.serialA, x.pair.serialB);
+    std::uint64_t ky =
+        (std::uint64_t(std::min(y.pair.serialA, y.pair.serialB)) << 32) | std::max(y.pair.serialA, y.pair.serialB);
     return kx < ky;
   });
   std::vector<Event> events;
@@ -321,8 +319,7 @@ Collision2D MakeCollision(Collider2D* self, Collider2D* other, const Manifold& m
   Vec2 vOther = col.rigidbody ? col.rigidbody->velocity : Vec2{};
   col.relativeVelocity = vSelf - vOther;
   if (withContacts) {
-    for (int i = 0; i < m.pointCount; ++i)
-      col.contacts.push_back({m.points[i], normalToSelf, vSelf, vSelf - vOther});
+    for (int i = 0; i < m.pointCount; ++i) col.contacts.push_back({m.points[i], normalToSelf, vSelf, vSelf - vOther});
   }
   return col;
 }
@@ -420,8 +417,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
   return QueryShape(s, mask);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
-                                                     LayerMask mask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees, LayerMask mask) {
   const float r = angleDegrees * kDeg2Rad;
   const Vec2 ax{std::cos(r), std::sin(r)}, ay{-std::sin(r), std::cos(r)};
   const Vec2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
@@ -433,8 +429,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
   return QueryShape(s, mask);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
-                                                   LayerMask mask) {
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
   std::vector<RaycastHit2D> hits;
   const Vec2 d = direction.Normalized();
   if (d.SqrLength() == 0 || !(distance >= 0)) return hits;

@@ -62,8 +62,7 @@ class PhysicsWorld : public EngineService {
   Collider2D* OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);
   std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask = kAllLayers);  // top first
   std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
-  std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
-                                         LayerMask mask = kAllLayers);
+  std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0, LayerMask mask = kAllLayers);
   // The first collider along a ray (direction need not be unit length; zero hits nothing), and
   // every one it meets, nearest first. Triggers count.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
@@ -91,9 +90,9 @@ class PhysicsWorld : public EngineService {
     Collider2D* b;
     std::uint32_t serialA, serialB;
     bool trigger;
-    bool fresh;          // entered this step
-    unsigned stamp;      // last step that saw the overlap
-    Manifold manifold;   // normal from a to b
+    bool fresh;         // entered this step
+    unsigned stamp;     // last step that saw the overlap
+    Manifold manifold;  // normal from a to b
   };
   struct Event {
     enum Kind { Enter, Stay, Exit } kind;
@@ -137,8 +136,7 @@ namespace Physics2D {
 Collider2D* OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);
 std::vector<Collider2D*> OverlapPointAll(Vec2 point, LayerMask mask = kAllLayers);
 std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, LayerMask mask = kAllLayers);
-std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
-                                       LayerMask mask = kAllLayers);
+std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0, LayerMask mask = kAllLayers);
 RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f, LayerMask mask = kAllLayers);
 }  // namespace Physics2D
 

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-bool PolygonCollider2D::LocalChanged() const {
-  return !built_ || points != builtPoints_ || offset != builtOffset_;
-}
+bool PolygonCollider2D::LocalChanged() const { return !built_ || points != builtPoints_ || offset != builtOffset_; }
 
 void PolygonCollider2D::BuildLocal(WorldShape& local) {
   built_ = true;

@@ -19,8 +19,8 @@ class Rigidbody2D : public Component {
   BodyType bodyType = BodyType::Dynamic;
   Vec2 velocity{};
   float gravityScale = 1;
-  float drag = 0;   // velocity falls by the factor 1 / (1 + drag * dt) each step
-  float mass = 1;   // values at or below 0 count as 1
+  float drag = 0;  // velocity falls by the factor 1 / (1 + drag * dt) each step
+  float mass = 1;  // values at or below 0 count as 1
 
   bool isKinematic() const { return bodyType == BodyType::Kinematic; }
   Vec2 position() const;

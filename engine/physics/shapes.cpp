@@ -236,8 +236,7 @@ bool RayCircle(Vec2 c, float r, Vec2 o, Vec2 d, float maxDist, float* dist, Vec2
 }
 }  // namespace
 
-bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance,
-             Vec2* normal) {
+bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance, Vec2* normal) {
   if (s.isCircle) return RayCircle(s.center, s.radius, origin, direction, maxDistance, distance, normal);
   bool hit = false;
   for (const auto& piece : s.pieces) {

@@ -29,7 +29,7 @@ struct ConvexPiece {
 
 struct WorldShape {
   bool isCircle = false;
-  Vec2 center;      // circles
+  Vec2 center;  // circles
   float radius = 0;
   std::vector<ConvexPiece> pieces;  // polygons and boxes
   Aabb bounds;
@@ -39,8 +39,8 @@ struct WorldShape {
 };
 
 struct Manifold {
-  Vec2 normal;        // from shape a towards shape b
-  float depth = 0;    // how far b must move along normal to separate
+  Vec2 normal;      // from shape a towards shape b
+  float depth = 0;  // how far b must move along normal to separate
   Vec2 points[2];
   int pointCount = 0;
 };
@@ -51,8 +51,7 @@ bool Overlap(const WorldShape& a, const WorldShape& b, Manifold* m);
 // A ray from origin along the unit direction, up to maxDistance: the distance to where it first
 // meets the shape and the surface normal there. A ray starting inside hits at 0, its normal
 // pointing back along the ray.
-bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance,
-             Vec2* normal);
+bool RayCast(const WorldShape& s, Vec2 origin, Vec2 direction, float maxDistance, float* distance, Vec2* normal);
 
 namespace geometry {
 // Signed area: positive for counter-clockwise outlines.

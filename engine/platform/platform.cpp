@@ -53,11 +53,14 @@ bool InstallCommonHooks() {
 }
 
 bool SavePngAtomic(SDL_Surface* surface, const std::string& path, std::string* error) {
-  return Files::WriteAtomicWith(path, [surface](const std::string& tmp, std::string* why) {
-    if (IMG_SavePNG(surface, tmp.c_str()) == 0) return true;
-    if (why) *why = IMG_GetError();
-    return false;
-  }, false, error);
+  return Files::WriteAtomicWith(
+      path,
+      [surface](const std::string& tmp, std::string* why) {
+        if (IMG_SavePNG(surface, tmp.c_str()) == 0) return true;
+        if (why) *why = IMG_GetError();
+        return false;
+      },
+      false, error);
 }
 
 }  // namespace engine

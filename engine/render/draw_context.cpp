@@ -100,8 +100,7 @@ bool DrawContext::Draw(const Quad& q) {
     recorder->push_back(r);
   }
   if (q.rotation == 0 && flip == 0) return SDL_RenderCopyF(sdl, tex, srcp, &dst) == 0;
-  return SDL_RenderCopyExF(sdl, tex, srcp, &dst, -q.rotation, &center,
-                           static_cast<SDL_RendererFlip>(flip)) == 0;
+  return SDL_RenderCopyExF(sdl, tex, srcp, &dst, -q.rotation, &center, static_cast<SDL_RendererFlip>(flip)) == 0;
 }
 
 void DrawContext::FillRect(Rect area, Color color, BlendMode blend) {

@@ -19,8 +19,8 @@ class Texture;
 
 // An orthographic mapping from a 2D space (y up) into a pixel rectangle of the screen (y down).
 struct ViewMapping {
-  Vec2 center;                  // the space point at the middle of the viewport
-  float pixelsPerUnit = 1.0f;   // screen pixels per space unit
+  Vec2 center;                     // the space point at the middle of the viewport
+  float pixelsPerUnit = 1.0f;      // screen pixels per space unit
   Rect viewport{0, 0, 1280, 720};  // in screen pixels, y down
 
   Vec2 ToScreen(Vec2 p) const {
@@ -45,10 +45,10 @@ struct Quad {
   Texture* texture = nullptr;
   // Source rectangle in texture pixels (y down); width 0 means the whole texture.
   Rect source{};
-  Vec2 position;            // where the pivot lands (space units)
-  Vec2 size;                // space units; negative components mirror the image
-  Vec2 pivot{0.5f, 0.5f};   // fraction of the quad, y up
-  float rotation = 0;       // degrees, counter-clockwise
+  Vec2 position;           // where the pivot lands (space units)
+  Vec2 size;               // space units; negative components mirror the image
+  Vec2 pivot{0.5f, 0.5f};  // fraction of the quad, y up
+  float rotation = 0;      // degrees, counter-clockwise
   Color color = Color::White();
   BlendMode blend = BlendMode::Alpha;
   // Round the edges to whole pixels (pieces that must meet without seams, like nine-slices).

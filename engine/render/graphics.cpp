@@ -307,8 +307,8 @@ std::vector<Canvas*> OverlaysInOrder() {
 }
 
 SDL_Rect PixelRect(const Rect& r) {
-  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)), static_cast<int>(std::lround(r.width)),
-          static_cast<int>(std::lround(r.height))};
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
 }
 
 // A footprint as whole pixels, cut to the screen; empty when it shows nothing.
@@ -358,8 +358,7 @@ void DrawScene(const SDL_Rect* region, const std::vector<Drawable*>& list, bool 
   // clear instead of two full-screen fills).
   Color clear = Color::Black();
   Camera* clearedBy = nullptr;
-  if (!cams.empty() && cams[0]->clearMode == Camera::ClearMode::SolidColor &&
-      cams[0]->viewport == Rect{0, 0, 1, 1}) {
+  if (!cams.empty() && cams[0]->clearMode == Camera::ClearMode::SolidColor && cams[0]->viewport == Rect{0, 0, 1, 1}) {
     clear = cams[0]->backgroundColor;
     clearedBy = cams[0];
   }
@@ -562,8 +561,8 @@ const std::vector<Rect>* Graphics::RenderChanged(bool whole) {
     SDL_RenderSetViewport(s.renderer, nullptr);
     for (const SDL_Rect& r : rects) {
       DrawScene(&r, list, true);
-      s.changedRects.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                                static_cast<float>(r.h)});
+      s.changedRects.push_back(
+          {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
     }
     return &s.changedRects;
   }

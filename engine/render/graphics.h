@@ -32,8 +32,8 @@ class Light2D;
 class Texture;
 
 struct FrameStats {
-  int drawables = 0;   // world draw-list entries considered
-  int drawCalls = 0;   // quads sent to SDL
+  int drawables = 0;  // world draw-list entries considered
+  int drawCalls = 0;  // quads sent to SDL
   int cameras = 0;
 };
 

@@ -33,8 +33,8 @@ void Letterbox::Apply() {
     if (auto* c = m->GetComponent<Camera>()) c->backgroundColor = matteColor;
   Camera* cam = gameObject()->GetComponent<Camera>();
   if (!cam) return;
-  cam->viewport = ViewportFor(static_cast<float>(Graphics::screenWidth()),
-                              static_cast<float>(Graphics::screenHeight()), targetAspect);
+  cam->viewport = ViewportFor(static_cast<float>(Graphics::screenWidth()), static_cast<float>(Graphics::screenHeight()),
+                              targetAspect);
 }
 
 void Letterbox::OnDestroy() {

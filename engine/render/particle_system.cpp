@@ -77,7 +77,8 @@ void ParticleSystem::Draw(DrawContext& ctx) {
   std::shared_ptr<Texture> tex;
   Vec2 aspect{1, 1}, pivot{0.5f, 0.5f};
   if (sprite) {
-    tex = sprite->TextureFor(ctx.view.pixelsPerUnit * maxSize / std::max(1e-3f, std::max(sprite->size().x, sprite->size().y)));
+    tex = sprite->TextureFor(ctx.view.pixelsPerUnit * maxSize /
+                             std::max(1e-3f, std::max(sprite->size().x, sprite->size().y)));
     float big = std::max(sprite->size().x, sprite->size().y);
     if (big > 0) aspect = sprite->size() / big;
     pivot = sprite->meta().pivot;

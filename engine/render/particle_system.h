@@ -23,14 +23,14 @@ class ParticleSystem : public Drawable {
   std::shared_ptr<Sprite> sprite;  // null draws small squares
   int maxParticles = 200;
   int burst = 0;
-  float rate = 10;          // per second
-  float duration = 1;       // seconds of emission per play when not looping
+  float rate = 10;     // per second
+  float duration = 1;  // seconds of emission per play when not looping
   bool loop = true;
   bool playOnAwake = true;
   float lifetime = 1;
   float speedMin = 50, speedMax = 100;
-  float direction = 90;     // degrees, 90 is up
-  float spread = 30;        // degrees either side
+  float direction = 90;  // degrees, 90 is up
+  float spread = 30;     // degrees either side
   float spawnRadius = 0;
   Vec2 gravity{0, 0};
   float startSize = 16, endSize = 16;

@@ -94,8 +94,7 @@ SpriteMeta Sprite::ParseMeta(const std::string& text, const std::string& where) 
     float b[4];
     if (numbers(v, 4, b) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0)
       for (std::size_t i = 0; i < 4; ++i) meta.border[i] = b[i];
-    else
-      warn(v, "border must be [left, bottom, right, top], not negative");
+    else warn(v, "border must be [left, bottom, right, top], not negative");
   }
   if (in.HasErrors()) Log::Error("[Sprite] " + in.Summary() + "; using the default metadata for it");
   return meta;
@@ -111,8 +110,7 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   s->name_ = path;
   const std::string metaPath = MetaPathFor(path);
   if (Files::Exists(metaPath)) {
-    if (auto metaText = Files::ReadText(metaPath, kMaxMetaBytes))
-      s->meta_ = ParseMeta(*metaText, metaPath);
+    if (auto metaText = Files::ReadText(metaPath, kMaxMetaBytes)) s->meta_ = ParseMeta(*metaText, metaPath);
     else
       Log::Error("[Sprite] " + metaPath + ": cannot be read or is larger than " + JsonReader::SizeText(kMaxMetaBytes));
   }
@@ -141,8 +139,7 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path) {
   return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, SpriteMeta meta,
-                                            std::string name) {
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, SpriteMeta meta, std::string name) {
   if (!texture) return nullptr;
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = name.empty() ? texture->name() : std::move(name);
@@ -204,8 +201,8 @@ int Sprite::BucketFor(float screenPixelsPerUnit, int maxSide) const {
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
   // Never rasterise beyond the size limit, which would only cost memory.
-  float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
-                   kBucketsPerOctave;
+  float maxExact =
+      std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) * kBucketsPerOctave;
   return static_cast<int>(std::lround(std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact))));
 }
 
@@ -271,8 +268,8 @@ int Sprite::PickBucket(float screenPixelsPerUnit, int maxSide, int* current, boo
   // Image pixels wanted per image unit.
   float imagePixelsPerUnit = std::fabs(screenPixelsPerUnit) / meta_.pixelsPerUnit;
   float exact = imagePixelsPerUnit > 1e-6f ? std::log2(imagePixelsPerUnit) * kBucketsPerOctave : 0.0f;
-  float maxExact = std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) *
-                   kBucketsPerOctave;
+  float maxExact =
+      std::log2(static_cast<float>(maxSide) / std::max(1.0f, std::max(imageSize_.x, imageSize_.y))) * kBucketsPerOctave;
   exact = std::clamp(exact, -4.0f * kBucketsPerOctave, std::max(0.0f, maxExact));
   if (!*have || std::fabs(exact - static_cast<float>(*current)) >= kBucketHysteresis) {
     *current = static_cast<int>(std::lround(exact));
@@ -284,7 +281,8 @@ int Sprite::PickBucket(float screenPixelsPerUnit, int maxSide, int* current, boo
 const std::vector<SpriteTile>& Sprite::TilesFor(float screenPixelsPerUnit, int* fullWidth, int* fullHeight) {
   const int bucket = raster_ ? 0 : PickBucket(screenPixelsPerUnit, kMaxTiledSide, &tileBucket_, &haveTileBucket_);
   const float scale = std::exp2(static_cast<float>(bucket) / kBucketsPerOctave);
-  const bool fits = raster_ || std::max(imageSize_.x, imageSize_.y) * scale <= static_cast<float>(kMaxRasterSide) + 0.5f;
+  const bool fits =
+      raster_ || std::max(imageSize_.x, imageSize_.y) * scale <= static_cast<float>(kMaxRasterSide) + 0.5f;
   if (fits) {
     // One texture: the ordinary buckets.
     tiles_.clear();

@@ -106,8 +106,8 @@ class Sprite {
   std::string name_;
   SpriteMeta meta_;
   Vec2 imageSize_;
-  std::string svg_;                 // SVG source; empty for raster images
-  std::shared_ptr<Texture> raster_; // raster images and captures
+  std::string svg_;                  // SVG source; empty for raster images
+  std::shared_ptr<Texture> raster_;  // raster images and captures
   std::map<int, std::shared_ptr<Texture>> buckets_;
   int currentBucket_ = 0;
   bool haveBucket_ = false;

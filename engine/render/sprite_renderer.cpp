@@ -34,13 +34,10 @@ std::shared_ptr<Texture> RingMasked(const std::shared_ptr<Texture>& src, float a
   if (a2 <= a1) return nullptr;
   if (a1 == 0 && a2 == 720) return src;
   auto& cache = RingCache();
-  if (cache.size() > 64)
-    std::erase_if(cache, [](const auto& kv) { return kv.second.source.expired(); });
+  if (cache.size() > 64) std::erase_if(cache, [](const auto& kv) { return kv.second.source.expired(); });
   RingEntry& e = cache[src.get()];
-  if (e.masked && e.arc1 == a1 && e.arc2 == a2 && e.version == src->version() && !e.source.expired())
-    return e.masked;
-  if (!e.masked || e.source.lock() != src || e.masked->width() != src->width() ||
-      e.masked->height() != src->height())
+  if (e.masked && e.arc1 == a1 && e.arc2 == a2 && e.version == src->version() && !e.source.expired()) return e.masked;
+  if (!e.masked || e.source.lock() != src || e.masked->width() != src->width() || e.masked->height() != src->height())
     e.masked = Texture::Create(src->width(), src->height(), src->name() + "#ring");
   e.source = src;
   e.version = src->version();
@@ -81,15 +78,14 @@ bool DrawPiece(DrawContext& ctx, std::shared_ptr<Texture> tex, const Material& m
     Color oc = material.outlineColor;
     oc.a *= c.a;
     float blink = material.GetFloat("_BlinkSpeed", 0.0f);
-    if (blink > 0)
-      oc.a *= 0.5f + 0.5f * std::sin(static_cast<float>(Time::UnscaledTime()) * 2.0f * kPi * blink);
+    if (blink > 0) oc.a *= 0.5f + 0.5f * std::sin(static_cast<float>(Time::UnscaledTime()) * 2.0f * kPi * blink);
     if (oc.a > 0.002f) {
       auto sil = tex->Silhouette();
       float w = material.GetFloat("_OutlineWidth", 3.0f);
       q.texture = sil.get();
       q.color = oc;
-      static const Vec2 kDirs[8] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                    {0.707f, 0.707f}, {-0.707f, 0.707f}, {0.707f, -0.707f}, {-0.707f, -0.707f}};
+      static const Vec2 kDirs[8] = {
+          {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.707f, 0.707f}, {-0.707f, 0.707f}, {0.707f, -0.707f}, {-0.707f, -0.707f}};
       for (Vec2 d : kDirs) {
         q.position = position + d * w;
         drew |= ctx.Draw(q);
@@ -111,13 +107,12 @@ bool DrawPiece(DrawContext& ctx, std::shared_ptr<Texture> tex, const Material& m
 
 }  // namespace
 
-bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position,
-                            Vec2 size, float rotation, Color color) {
+bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position, Vec2 size,
+                            float rotation, Color color) {
   Color c = material.Apply(color);
   if (c.a * ctx.alpha <= 0.002f && !material.IsKeywordEnabled("OUTLINE_ON")) return false;
-  float shownPerUnit = ctx.view.pixelsPerUnit *
-                       std::max(std::fabs(size.x) / std::max(1e-6f, sprite.size().x),
-                                std::fabs(size.y) / std::max(1e-6f, sprite.size().y));
+  float shownPerUnit = ctx.view.pixelsPerUnit * std::max(std::fabs(size.x) / std::max(1e-6f, sprite.size().x),
+                                                         std::fabs(size.y) / std::max(1e-6f, sprite.size().y));
   Quad q;
   q.position = position;
   q.size = size;
@@ -190,12 +185,14 @@ Rect SpriteRenderer::Bounds() const {
     // Bounding box of the rotated rectangle, about the pivot.
     float c = std::cos(rot * kDeg2Rad), sn = std::sin(rot * kDeg2Rad);
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                        Vec2{r.x + r.width, r.y + r.height}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
       Vec2 d = corner - p;
       Vec2 q{p.x + d.x * c - d.y * sn, p.y + d.x * sn + d.y * c};
-      minX = std::min(minX, q.x); maxX = std::max(maxX, q.x);
-      minY = std::min(minY, q.y); maxY = std::max(maxY, q.y);
+      minX = std::min(minX, q.x);
+      maxX = std::max(maxX, q.x);
+      minY = std::min(minY, q.y);
+      maxY = std::max(maxY, q.y);
     }
     r = {minX, minY, maxX - minX, maxY - minY};
   }

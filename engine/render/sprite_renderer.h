@@ -56,7 +56,7 @@ class SpriteRenderer : public Drawable {
 
 // Draws a sprite image with a material's effects: used by SpriteRenderer, UI images and particles.
 // position is the pivot's place; size is signed (negative mirrors). Returns whether anything drew.
-bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position,
-                            Vec2 size, float rotation, Color color);
+bool DrawSpriteWithMaterial(DrawContext& ctx, Sprite& sprite, const Material& material, Vec2 position, Vec2 size,
+                            float rotation, Color color);
 
 }  // namespace engine

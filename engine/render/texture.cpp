@@ -30,8 +30,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string 
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_FillRect(s, nullptr, 0);
   return FromSurface(s, std::move(name));
@@ -49,8 +49,7 @@ Texture::~Texture() {
   if (sharing_) std::erase(Sharing(), this);
   if (surface_) SDL_FreeSurface(surface_);  // a shared surface only lets go of its header here
   // A GPU copy of an older renderer died with that renderer.
-  if (gpu_ && gpuRenderer_ == Graphics::rendererGeneration() && Graphics::renderer())
-    SDL_DestroyTexture(gpu_);
+  if (gpu_ && gpuRenderer_ == Graphics::rendererGeneration() && Graphics::renderer()) SDL_DestroyTexture(gpu_);
 }
 
 void Texture::StopSharingAll() {

@@ -30,7 +30,10 @@ class Texture {
 
   // The CPU pixels (RGBA32). Call MarkDirty() after writing to them.
   SDL_Surface* surface() const { return surface_; }
-  void MarkDirty() { dirty_ = true; ++version_; }
+  void MarkDirty() {
+    dirty_ = true;
+    ++version_;
+  }
   unsigned version() const { return version_; }
 
   // The GPU copy for the renderer currently installed in Graphics; uploads when needed.

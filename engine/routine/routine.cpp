@@ -163,8 +163,7 @@ void RoutineScheduler::ResumeWaitersOf(std::uint64_t id) {
     auto it = byId_.find(waiterId);
     if (it == byId_.end()) continue;
     RoutineState* w = it->second;
-    if (w->wait == RoutineState::Wait::Routine && w->waitingOn == id && !w->running && !w->finished &&
-        !w->stopped)
+    if (w->wait == RoutineState::Wait::Routine && w->waitingOn == id && !w->running && !w->finished && !w->stopped)
       Resume(w);
   }
 }

@@ -172,9 +172,9 @@ class RoutineScheduler {
   std::size_t Count() const { return byId_.size(); }
 
   // Frame passes.
-  void Tick();                 // time, frame, predicate and routine waits
-  void RunEndOfFrame();        // end-of-frame waits, first in first out
-  void ResumeLoadWaiters();    // routines waiting on finished (or failed) scene loads
+  void Tick();               // time, frame, predicate and routine waits
+  void RunEndOfFrame();      // end-of-frame waits, first in first out
+  void ResumeLoadWaiters();  // routines waiting on finished (or failed) scene loads
 
   // Used by the awaiters.
   RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }

@@ -19,8 +19,7 @@ bool Escapes(std::string_view p) {
 }
 }  // namespace
 
-bool FindAsset(std::string_view written, std::string_view folder, std::string_view extensions,
-               std::string* found) {
+bool FindAsset(std::string_view written, std::string_view folder, std::string_view extensions, std::string* found) {
   if (Escapes(written)) return false;
   std::vector<std::string> bases;
   bases.emplace_back(written);
@@ -34,7 +33,8 @@ bool FindAsset(std::string_view written, std::string_view folder, std::string_vi
     std::size_t start = 0;
     while (start < extensions.size()) {
       std::size_t comma = extensions.find(',', start);
-      std::string ext(extensions.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+      std::string ext(
+          extensions.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
       if (!ext.empty() && Files::Exists(Files::AssetPath(base + ext))) {
         if (found) *found = base + ext;
         return true;
@@ -46,8 +46,8 @@ bool FindAsset(std::string_view written, std::string_view folder, std::string_vi
   return false;
 }
 
-void ReadAssetPath(const DataReader& in, std::string& out, std::string_view folder,
-                   std::string_view extensions, std::string_view kindName) {
+void ReadAssetPath(const DataReader& in, std::string& out, std::string_view folder, std::string_view extensions,
+                   std::string_view kindName) {
   if (in.IsNull()) {
     out.clear();
     return;

@@ -46,10 +46,9 @@ struct AssetPath {
 
 namespace scene_detail {
 // Finds the file; on success stores the found relative path in *found.
-bool FindAsset(std::string_view written, std::string_view folder, std::string_view extensions,
-               std::string* found);
-void ReadAssetPath(const DataReader& in, std::string& out, std::string_view folder,
-                   std::string_view extensions, std::string_view kindName);
+bool FindAsset(std::string_view written, std::string_view folder, std::string_view extensions, std::string* found);
+void ReadAssetPath(const DataReader& in, std::string& out, std::string_view folder, std::string_view extensions,
+                   std::string_view kindName);
 }  // namespace scene_detail
 
 template <typename Kind>

@@ -22,8 +22,7 @@ class DataReader : public JsonValue {
   // An absent value (kind Null, IsPresent() false).
   DataReader() = default;
   // A value of a parsed file (see SceneFile::Root).
-  DataReader(const SceneDocument* doc, std::uint32_t value, LoadContext* context)
-      : JsonValue(doc, value, context) {}
+  DataReader(const SceneDocument* doc, std::uint32_t value, LoadContext* context) : JsonValue(doc, value, context) {}
 
   // A value held by the JSON library (tools and tests): copied into a document owned by
   // context, so it needs one.

@@ -41,7 +41,8 @@ void FieldCodec<Vec3>::Read(const DataReader& in, Vec3& out) {
 void FieldCodec<Color>::Read(const DataReader& in, Color& out) {
   if (in.IsString()) {
     std::string_view s = in.GetString();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return in.Error("expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + std::string(s) + "\"");
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+      return in.Error("expected \"#RRGGBB\" or \"#RRGGBBAA\", got \"" + std::string(s) + "\"");
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
       int hi = HexDigit(s[1 + i * 2]), lo = HexDigit(s[2 + i * 2]);

@@ -68,13 +68,19 @@ template <typename T, typename Enable = void>
 struct FieldCodec;  // no codec: registering a field of this type does not compile
 
 template <typename T>
-concept HasFieldCodec = requires(const DataReader& in, T& out) { FieldCodec<T>::Read(in, out); };
+concept HasFieldCodec = requires(const DataReader& in, T& out) {
+  FieldCodec<T>::Read(in, out);
+};
 
 template <typename T>
-concept HasRemap = requires(T& v, const CloneMap& m) { FieldCodec<T>::Remap(v, m); };
+concept HasRemap = requires(T& v, const CloneMap& m) {
+  FieldCodec<T>::Remap(v, m);
+};
 
 template <typename T>
-concept HasWrite = requires(const T& v, DataWriter& w) { FieldCodec<T>::Write(v, w); };
+concept HasWrite = requires(const T& v, DataWriter& w) {
+  FieldCodec<T>::Write(v, w);
+};
 
 template <typename T>
 void RemapField(T& value, const CloneMap& map) {
@@ -90,11 +96,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     if constexpr (std::is_integral_v<T>) {
       if (!in.IsInteger()) return in.TypeError("a whole number");
       const std::int64_t v = in.GetInt();
-      const bool fits = std::is_signed_v<T>
-                            ? (v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-                               v <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
-                            : (v >= 0 && static_cast<std::uint64_t>(v) <=
-                                             static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+      const bool fits = std::is_signed_v<T> ? (v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                                               v <= static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+                                            : (v >= 0 && static_cast<std::uint64_t>(v) <=
+                                                             static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
       if (!fits) return in.Error("the number " + std::to_string(v) + " is out of range");
       out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, float>) {
@@ -205,14 +210,10 @@ struct FieldCodec<std::vector<T>, std::enable_if_t<HasFieldCodec<T>>> {
     // References ask for the element's address; move the buffer, never copy it.
     out = std::move(values);
   }
-  static void Remap(std::vector<T>& values, const CloneMap& map)
-    requires HasRemap<T>
-  {
+  static void Remap(std::vector<T>& values, const CloneMap& map) requires HasRemap<T> {
     for (auto& v : values) FieldCodec<T>::Remap(v, map);
   }
-  static void Write(const std::vector<T>& values, DataWriter& w)
-    requires HasWrite<T>
-  {
+  static void Write(const std::vector<T>& values, DataWriter& w) requires HasWrite<T> {
     w.BeginArray();
     for (std::size_t i = 0; i < values.size(); ++i) {
       if constexpr (std::is_same_v<T, bool>) w.Bool(values[i]);
@@ -228,18 +229,13 @@ struct FieldCodec<std::map<std::string, T>, std::enable_if_t<HasFieldCodec<T>>> 
     if (!in.IsObject()) return in.TypeError("an object of named values");
     // Built in place: map nodes never move, so references may point into them.
     out.clear();
-    in.ForEachMember([&](std::string_view key, const DataReader& value) {
-      FieldCodec<T>::Read(value, out[std::string(key)]);
-    });
+    in.ForEachMember(
+        [&](std::string_view key, const DataReader& value) { FieldCodec<T>::Read(value, out[std::string(key)]); });
   }
-  static void Remap(std::map<std::string, T>& values, const CloneMap& map)
-    requires HasRemap<T>
-  {
+  static void Remap(std::map<std::string, T>& values, const CloneMap& map) requires HasRemap<T> {
     for (auto& [k, v] : values) FieldCodec<T>::Remap(v, map);
   }
-  static void Write(const std::map<std::string, T>& values, DataWriter& w)
-    requires HasWrite<T>
-  {
+  static void Write(const std::map<std::string, T>& values, DataWriter& w) requires HasWrite<T> {
     w.BeginObject();
     for (const auto& [k, v] : values) {
       w.Key(k);

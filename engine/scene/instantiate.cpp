@@ -31,7 +31,8 @@ GameObject* CloneTree(GameObject* original, Transform* parent, CloneMap& map, st
     if (c->IsDestroyed()) continue;
     const TypeInfo* type = Registry().Find(*c);
     if (!type) {
-      Log::Warning("[Instantiate] '" + original->Path() + "' has a component of an unregistered type; the clone goes without it");
+      Log::Warning("[Instantiate] '" + original->Path() +
+                   "' has a component of an unregistered type; the clone goes without it");
       continue;
     }
     std::unique_ptr<Component> copy = type->Create();

@@ -59,7 +59,10 @@ class LoadContext : public JsonErrors {
   int scope() const { return scope_; }
   // The field being read; reading a field again (a prefab override) drops its older requests.
   void BeginField(const void* owner, int field);
-  void EndField() { owner_ = nullptr; field_ = -1; }
+  void EndField() {
+    owner_ = nullptr;
+    field_ = -1;
+  }
 
   // "<file>: <json path>" of a value of a document.
   static std::string Where(const std::string& file, const SceneDocument* doc, std::uint32_t value);

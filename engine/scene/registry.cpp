@@ -106,8 +106,7 @@ void TypeBuilderInherit(TypeInfo* info, std::string_view baseTypeName) {
 TypeInfo* ComponentRegistry::Add(std::string name, std::type_index type) {
   if (auto it = byName_.find(name); it != byName_.end()) {
     TypeInfo* info = it->second;
-    if (info->type_ != type)
-      Log::Warning("[Registry] the type name '" + name + "' now names another C++ type");
+    if (info->type_ != type) Log::Warning("[Registry] the type name '" + name + "' now names another C++ type");
     byType_.erase(info->type_);
     info->type_ = type;
     info->fields_.clear();

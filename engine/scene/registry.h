@@ -107,9 +107,7 @@ template <typename C, typename Owner, typename F>
 class MemberField final : public FieldInfo {
  public:
   MemberField(std::string name, F Owner::*member) : FieldInfo(std::move(name)), member_(member) {}
-  void Read(Component& c, const DataReader& in) const override {
-    FieldCodec<F>::Read(in, Get(c));
-  }
+  void Read(Component& c, const DataReader& in) const override { FieldCodec<F>::Read(in, Get(c)); }
   void Copy(const Component& from, Component& to) const override {
     Get(to) = static_cast<const Owner&>(static_cast<const C&>(from)).*member_;
   }
@@ -163,7 +161,8 @@ std::remove_cvref_t<A> ArgValue(const EventArg& arg) {
       return nullptr;
     }
   } else if constexpr (std::is_same_v<T, bool>) return std::holds_alternative<bool>(arg) ? std::get<bool>(arg) : false;
-  else if constexpr (std::is_integral_v<T>) return std::holds_alternative<int>(arg) ? static_cast<T>(std::get<int>(arg)) : T{};
+  else if constexpr (std::is_integral_v<T>)
+    return std::holds_alternative<int>(arg) ? static_cast<T>(std::get<int>(arg)) : T{};
   else if constexpr (std::is_floating_point_v<T>) {
     if (std::holds_alternative<float>(arg)) return static_cast<T>(std::get<float>(arg));
     if (std::holds_alternative<int>(arg)) return static_cast<T>(std::get<int>(arg));
@@ -223,7 +222,6 @@ class TypeBuilder {
   }
 
  public:
-
  private:
   void AddField(std::shared_ptr<const FieldInfo> f);
   void AddMethod(MethodInfo m);

@@ -22,7 +22,8 @@ std::unique_ptr<SceneArt> SceneArt::Prepare(const Blueprint& scene) {
   scene.VisitComponents([&](Component& c, Vec3, bool active) {
     auto* cam = dynamic_cast<Camera*>(&c);
     if (haveCamera || !cam || !active || !cam->drawsWorld || cam->orthographicSize <= 1e-6f) return;
-    pixelsPerUnit = static_cast<float>(Graphics::screenHeight()) * cam->viewport.height / (2.0f * cam->orthographicSize);
+    pixelsPerUnit =
+        static_cast<float>(Graphics::screenHeight()) * cam->viewport.height / (2.0f * cam->orthographicSize);
     haveCamera = true;
   });
   scene.VisitComponents([&](Component& c, Vec3 scale, bool active) {

@@ -23,7 +23,8 @@ void SceneEvent::Invoke() const {
   for (const SceneEventCall& call : calls) {
     GameObject* go = call.target.Get();
     if (!go) {
-      Log::Warning("[SceneEvent] the target '" + call.targetPath + "' of " + call.type + "." + call.method + " is gone");
+      Log::Warning("[SceneEvent] the target '" + call.targetPath + "' of " + call.type + "." + call.method +
+                   " is gone");
       continue;
     }
     const TypeInfo* type = Registry().Find(call.type);

@@ -23,7 +23,7 @@ struct SceneEventCall {
   std::string type;        // registered component type name
   std::string method;      // registered method name
   EventArg arg;
-  std::string argPath;     // an object argument as written, for messages
+  std::string argPath;  // an object argument as written, for messages
 };
 
 class SceneEvent {

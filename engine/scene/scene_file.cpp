@@ -1,6 +1,5 @@
 #include "engine/scene/scene_file.h"
 
-
 #include "engine/scene/data_reader.h"
 #include "engine/scene/scene_document.h"
 
@@ -8,7 +7,6 @@ namespace engine {
 
 SceneFile::SceneFile() = default;
 SceneFile::~SceneFile() = default;
-
 
 std::shared_ptr<const SceneFile> SceneFile::Read(const std::string& fullPath, const std::string& displayPath,
                                                  std::string* error) {

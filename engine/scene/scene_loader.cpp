@@ -104,8 +104,7 @@ namespace {
 
 class NodeTarget final : public RefTarget {
  public:
-  NodeTarget(std::vector<Component*> comps, std::vector<std::function<void(GameObject*)>>* onCreated,
-             std::string path)
+  NodeTarget(std::vector<Component*> comps, std::vector<std::function<void(GameObject*)>>* onCreated, std::string path)
       : comps_(std::move(comps)), onCreated_(onCreated), path_(std::move(path)) {}
   std::vector<Component*> Components() const override { return comps_; }
   void WhenCreated(std::function<void(GameObject*)> fn) override { onCreated_->push_back(std::move(fn)); }
@@ -149,7 +148,7 @@ bool CheckKeys(const DataReader& in, std::initializer_list<std::string_view> all
 struct Blueprint::Builder {
   Blueprint& bp;
   LoadContext ctx;
-  std::vector<Node*> scopes;            // scope index -> its root node
+  std::vector<Node*> scopes;             // scope index -> its root node
   std::vector<std::string> prefabStack;  // for cycles
   bool tooMany = false;
 
@@ -266,8 +265,9 @@ struct Blueprint::Builder {
   }
 
   std::unique_ptr<Node> BuildPrefabInclude(const DataReader& in, int depth) {
-    CheckKeys(in, {"prefab", "name", "active", "layer", "tag", "position", "rotation", "scale", "overrides",
-                   "components", "children"},
+    CheckKeys(in,
+              {"prefab", "name", "active", "layer", "tag", "position", "rotation", "scale", "overrides", "components",
+               "children"},
               "a prefab include");
     DataReader nameValue = in.Member("prefab");
     if (!nameValue.IsString()) {

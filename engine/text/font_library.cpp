@@ -49,10 +49,9 @@ FontFile DefaultRegularFontFile() {
 FontFile DefaultBoldFontFile() {
   if (const char* env = std::getenv("FENNOW_FONT_BOLD"); env && *env) return ParseFontChoice(env);
   if (const char* env = std::getenv("FENNOW_FONT"); env && *env) return {};  // embolden the override
-  return FirstExisting({"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-                        "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc",
-                        "/usr/share/fonts/opentype/noto/NotoSansCJKsc-Bold.otf",
-                        "/usr/share/fonts/truetype/noto/NotoSansCJK-Bold.ttc"});
+  return FirstExisting(
+      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc",
+       "/usr/share/fonts/opentype/noto/NotoSansCJKsc-Bold.otf", "/usr/share/fonts/truetype/noto/NotoSansCJK-Bold.ttc"});
 }
 
 FontLibrary& FontLibrary::Get() {

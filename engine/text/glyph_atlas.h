@@ -17,10 +17,10 @@ namespace engine {
 class Texture;
 
 struct AtlasGlyph {
-  int page = -1;           // -1: nothing to draw (space, missing glyph)
+  int page = -1;                   // -1: nothing to draw (space, missing glyph)
   int x = 0, y = 0, w = 0, h = 0;  // in the page
-  float offsetX = 0;       // left edge relative to the pen, pixels at the raster size
-  float offsetY = 0;       // top edge relative to the baseline (negative is above)
+  float offsetX = 0;               // left edge relative to the pen, pixels at the raster size
+  float offsetY = 0;               // top edge relative to the baseline (negative is above)
 };
 
 class GlyphAtlas {
@@ -50,7 +50,8 @@ class GlyphAtlas {
     int shelfY = 0, shelfH = 0, cursorX = 0;
   };
   static std::uint64_t KeyOf(char32_t c, FontKey f) {
-    return (static_cast<std::uint64_t>(c) << 16) | (static_cast<std::uint64_t>(f.size & 0x7FFF) << 1) | (f.bold ? 1u : 0u);
+    return (static_cast<std::uint64_t>(c) << 16) | (static_cast<std::uint64_t>(f.size & 0x7FFF) << 1) |
+           (f.bold ? 1u : 0u);
   }
   bool Place(int w, int h, int* page, int* x, int* y);
 

@@ -5,18 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kClosing[] = {
-    U'，', U'。', U'、', U'！', U'？', U'；', U'：', U'」', U'』', U'）', U'》', U'】', U'〕', U'〉',
-    U'〗', U'〙', U'〛', U'］', U'｝', U'｠', U'’', U'”', U'…', U'‥', U'—', U'～', U'〜', U'·', U'・',
-    U'ー', U'々', U'．', U'，', U'｡', U'､', U'％', U'‰', U'℃', U'°', U'›', U'»',
-    U')', U']', U'}', U'.', U',', U'!', U'?', U';', U':', U'%',
-    // small kana
-    U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ', U'ィ', U'ゥ', U'ェ',
-    U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ'};
+constexpr char32_t kClosing[] = {U'，', U'。', U'、', U'！', U'？', U'；', U'：', U'」', U'』', U'）', U'》', U'】',
+                                 U'〕', U'〉', U'〗', U'〙', U'〛', U'］', U'｝', U'｠', U'’', U'”', U'…', U'‥', U'—',
+                                 U'～', U'〜', U'·', U'・', U'ー', U'々', U'．', U'，', U'｡', U'､', U'％', U'‰', U'℃',
+                                 U'°', U'›', U'»', U')', U']', U'}', U'.', U',', U'!', U'?', U';', U':', U'%',
+                                 // small kana
+                                 U'ぁ', U'ぃ', U'ぅ', U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ', U'ィ',
+                                 U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'ヮ', U'ヵ', U'ヶ'};
 
-constexpr char32_t kOpening[] = {U'「', U'『', U'（', U'《', U'【', U'〔', U'〈', U'〖', U'〘', U'〚',
-                                 U'［', U'｛', U'｟', U'‘', U'“', U'‹', U'«', U'(', U'[', U'{',
-                                 U'￥', U'＄', U'£', U'$', U'¥'};
+constexpr char32_t kOpening[] = {U'「', U'『', U'（', U'《', U'【', U'〔', U'〈', U'〖', U'〘',
+                                 U'〚', U'［', U'｛', U'｟', U'‘',  U'“',  U'‹',  U'«',  U'(',
+                                 U'[',  U'{',  U'￥', U'＄', U'£',  U'$',  U'¥'};
 
 bool In(const char32_t* begin, const char32_t* end, char32_t c) { return std::find(begin, end, c) != end; }
 
@@ -26,12 +25,12 @@ bool IsClosingPunctuation(char32_t c) { return In(std::begin(kClosing), std::end
 bool IsOpeningPunctuation(char32_t c) { return In(std::begin(kOpening), std::end(kOpening), c); }
 
 bool IsCjkBreakable(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||    // radicals, CJK symbols, kana, ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||    // hangul
-         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
-         (c >= 0xFE30 && c <= 0xFE4F) ||    // vertical forms
-         (c >= 0xFF00 && c <= 0xFFEF) ||    // full-width forms
-         (c >= 0x20000 && c <= 0x3FFFF);    // supplementary ideographs
+  return (c >= 0x2E80 && c <= 0x9FFF) ||  // radicals, CJK symbols, kana, ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // hangul
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||  // vertical forms
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+         (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -47,8 +46,7 @@ bool CanBreakBefore(std::span<const char32_t> chars, std::size_t i) {
   return IsCjkBreakable(prev) || IsCjkBreakable(cur);
 }
 
-std::vector<LineSpan> BreakLines(std::span<const char32_t> chars, std::span<const float> widths,
-                                 float maxWidth) {
+std::vector<LineSpan> BreakLines(std::span<const char32_t> chars, std::span<const float> widths, float maxWidth) {
   std::vector<LineSpan> lines;
   const std::size_t n = chars.size();
   const bool wrap = maxWidth > 0;

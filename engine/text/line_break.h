@@ -29,7 +29,6 @@ struct LineSpan {
 
 // Splits chars into lines no wider than maxWidth (widths[i] is the advance of chars[i]).
 // maxWidth <= 0 means no wrapping: only '\n' breaks. Always returns at least one line.
-std::vector<LineSpan> BreakLines(std::span<const char32_t> chars, std::span<const float> widths,
-                                 float maxWidth);
+std::vector<LineSpan> BreakLines(std::span<const char32_t> chars, std::span<const float> widths, float maxWidth);
 
 }  // namespace engine

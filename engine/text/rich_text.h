@@ -25,10 +25,10 @@ enum TextEffect : std::uint8_t { kEffectNone = 0, kEffectWave = 1, kEffectShake 
 
 struct RichChar {
   char32_t c = 0;
-  float size = 0;          // 0: the label's size; > 0 units; < 0 a factor (-1.5: 1.5x the label's)
-  bool bold = false;       // on top of the label's own bold
+  float size = 0;     // 0: the label's size; > 0 units; < 0 a factor (-1.5: 1.5x the label's)
+  bool bold = false;  // on top of the label's own bold
   bool customColor = false;
-  Color color{};           // used when customColor
+  Color color{};  // used when customColor
   std::uint8_t effects = kEffectNone;
   bool operator==(const RichChar&) const = default;
 };

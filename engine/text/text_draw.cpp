@@ -17,7 +17,7 @@ constexpr float kWaveAmplitude = 0.12f;  // of the font size
 constexpr float kWaveSpeed = 1.6f;       // cycles per second
 constexpr float kWavePhase = 0.55f;      // radians between neighbours
 constexpr float kShakeAmplitude = 0.05f;
-constexpr float kShakeRate = 24.0f;      // new offsets per second
+constexpr float kShakeRate = 24.0f;  // new offsets per second
 
 float Hash01(std::uint32_t x) {
   x ^= x >> 16;

@@ -11,9 +11,9 @@ struct SDL_Renderer;
 namespace engine {
 
 struct TextDrawParams {
-  Vec2 origin;          // screen pixels of the layout's (0, 0)
-  Vec2 axisX{1, 0};     // screen pixels per text unit to the right
-  Vec2 axisY{0, 1};     // screen pixels per text unit downwards
+  Vec2 origin;                   // screen pixels of the layout's (0, 0)
+  Vec2 axisX{1, 0};              // screen pixels per text unit to the right
+  Vec2 axisY{0, 1};              // screen pixels per text unit downwards
   Color color = Color::White();  // the label's colour; tag colours replace its rgb
   int visibleCharacters = -1;    // characters with a larger index are not drawn; -1: all
   bool effects = true;           // wave and shake

@@ -31,7 +31,8 @@ Vec2 TextLabel::EffectiveSize() const {
   if (!rt) return size;
   const Rect r = RectTransform::SpaceRect(go);
   const Vec3 s = go->transform()->lossyScale();
-  return {std::fabs(s.x) > 1e-6f ? r.width / std::fabs(s.x) : 0.0f, std::fabs(s.y) > 1e-6f ? r.height / std::fabs(s.y) : 0.0f};
+  return {std::fabs(s.x) > 1e-6f ? r.width / std::fabs(s.x) : 0.0f,
+          std::fabs(s.y) > 1e-6f ? r.height / std::fabs(s.y) : 0.0f};
 }
 
 Vec2 TextLabel::EffectivePivot() const {
@@ -164,8 +165,8 @@ Rect TextLabel::Bounds() const {
   if (!gameObject()) return {};
   const Rect r = LocalRect();
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-  for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height},
-                 Vec2{r.x + r.width, r.y + r.height}}) {
+  for (Vec2 c :
+       {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
     const Vec2 w = ToSpace(c);
     minX = std::min(minX, w.x);
     maxX = std::max(maxX, w.x);

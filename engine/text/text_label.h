@@ -31,21 +31,21 @@ class TextLabel : public Drawable {
 
   // Scene fields. Changing any of the first ones lays the text out again at the next use.
   std::string text;
-  float fontSize = 28;        // units
+  float fontSize = 28;  // units
   bool bold = false;
-  float lineSpacing = 1.0f;   // times each line's natural height
+  float lineSpacing = 1.0f;  // times each line's natural height
   HorizontalAlign alignment = HorizontalAlign::Left;
-  bool wrap = false;          // break lines at size.x
+  bool wrap = false;  // break lines at size.x
   // The rectangle the text sits in; a zero width (height) takes the text's own width (height).
   Vec2 size{0, 0};
-  bool richText = true;       // read markup; false shows the text as written
+  bool richText = true;  // read markup; false shows the text as written
   // Not part of the layout:
   VerticalAlign verticalAlignment = VerticalAlign::Top;
-  Vec2 pivot{0.5f, 0.5f};     // of the rectangle: (0, 0) bottom left, (1, 1) top right
+  Vec2 pivot{0.5f, 0.5f};        // of the rectangle: (0, 0) bottom left, (1, 1) top right
   Color color = Color::White();  // markup colours replace its rgb; its alpha always applies
-  bool animations = true;     // inline wave and shake; off draws them still
-  int visibleCharacters = -1; // characters shown (the typewriter's reveal); -1: all
-  bool unlit = false;         // world labels: keep the 2D lights from darkening the text
+  bool animations = true;        // inline wave and shake; off draws them still
+  int visibleCharacters = -1;    // characters shown (the typewriter's reveal); -1: all
+  bool unlit = false;            // world labels: keep the 2D lights from darkening the text
 
   void SetText(std::string t) { text = std::move(t); }
   void SetAlpha(float a) { color.a = a; }

@@ -36,31 +36,31 @@ class GlyphMetricsSource {
 };
 
 struct TextLayoutStyle {
-  float size = 28;          // units
+  float size = 28;  // units
   bool bold = false;
-  float lineSpacing = 1.0f; // multiplies each line's height
+  float lineSpacing = 1.0f;  // multiplies each line's height
   HorizontalAlign align = HorizontalAlign::Left;
-  float wrapWidth = 0;      // <= 0: no wrapping
+  float wrapWidth = 0;  // <= 0: no wrapping
   bool operator==(const TextLayoutStyle&) const = default;
 };
 
 struct LaidGlyph {
   char32_t c = 0;
   FontKey font;
-  float x = 0;          // pen position
-  float baseline = 0;   // y of the baseline, down from the block's top
+  float x = 0;         // pen position
+  float baseline = 0;  // y of the baseline, down from the block's top
   float advance = 0;
-  float scale = 1;      // shown size / font size (sizes between whole font sizes)
+  float scale = 1;  // shown size / font size (sizes between whole font sizes)
   std::uint8_t effects = 0;
   bool customColor = false;
   Color color{};
-  int charIndex = 0;    // index among the text's characters (the typewriter's count)
+  int charIndex = 0;  // index among the text's characters (the typewriter's count)
 };
 
 struct LaidLine {
   int firstGlyph = 0;
   int glyphCount = 0;
-  float x = 0;       // left edge after alignment
+  float x = 0;  // left edge after alignment
   float width = 0;
   float top = 0;
   float height = 0;
@@ -69,8 +69,8 @@ struct LaidLine {
 struct TextLayout {
   std::vector<LaidGlyph> glyphs;  // drawable glyphs only (no spaces at line ends, no newlines)
   std::vector<LaidLine> lines;
-  float width = 0;   // widest line
-  float height = 0;  // all lines
+  float width = 0;     // widest line
+  float height = 0;    // all lines
   float boxWidth = 0;  // width the lines were aligned in
   int charCount = 0;
 };

@@ -7,12 +7,12 @@
 namespace engine {
 
 void RegisterTextTypes(ComponentRegistry& reg) {
-  reg.Enum<HorizontalAlign>("HorizontalAlign", {{"Left", HorizontalAlign::Left},
-                                                {"Center", HorizontalAlign::Center},
-                                                {"Right", HorizontalAlign::Right}});
-  reg.Enum<VerticalAlign>("VerticalAlign", {{"Top", VerticalAlign::Top},
-                                            {"Middle", VerticalAlign::Middle},
-                                            {"Bottom", VerticalAlign::Bottom}});
+  reg.Enum<HorizontalAlign>(
+      "HorizontalAlign",
+      {{"Left", HorizontalAlign::Left}, {"Center", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}});
+  reg.Enum<VerticalAlign>(
+      "VerticalAlign",
+      {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}});
   reg.Type<TextLabel>("TextLabel")
       .Field("text", &TextLabel::text)
       .Field("fontSize", &TextLabel::fontSize)

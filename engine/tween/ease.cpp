@@ -12,20 +12,13 @@ namespace engine {
 namespace {
 
 constexpr const char* kNames[kEaseCount] = {
-    "Linear",
-    "InSine",    "OutSine",    "InOutSine",
-    "InQuad",    "OutQuad",    "InOutQuad",
-    "InCubic",   "OutCubic",   "InOutCubic",
-    "InQuart",   "OutQuart",   "InOutQuart",
-    "InQuint",   "OutQuint",   "InOutQuint",
-    "InExpo",    "OutExpo",    "InOutExpo",
-    "InCirc",    "OutCirc",    "InOutCirc",
-    "InBack",    "OutBack",    "InOutBack",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBounce",  "OutBounce",  "InOutBounce",
+    "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",     "OutQuad",   "InOutQuad",   "InCubic",
+    "OutCubic",  "InOutCubic", "InQuart",    "OutQuart",     "InOutQuart", "InQuint",   "OutQuint",    "InOutQuint",
+    "InExpo",    "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",    "InOutCirc", "InBack",      "OutBack",
+    "InOutBack", "InElastic",  "OutElastic", "InOutElastic", "InBounce",   "OutBounce", "InOutBounce",
 };
 
-constexpr float kBack = 1.70158f;            // overshoot of the Back curves (about 10%)
+constexpr float kBack = 1.70158f;  // overshoot of the Back curves (about 10%)
 constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 2 * kPi / 3;
 constexpr float kElasticInOutPeriod = 2 * kPi / 4.5f;
@@ -39,9 +32,7 @@ float Pow(float t, int n) {
 // In, Out and InOut of the power curves t^n.
 float PowerIn(float t, int n) { return Pow(t, n); }
 float PowerOut(float t, int n) { return 1 - Pow(1 - t, n); }
-float PowerInOut(float t, int n) {
-  return t < 0.5f ? Pow(2 * t, n) * 0.5f : 1 - Pow(2 - 2 * t, n) * 0.5f;
-}
+float PowerInOut(float t, int n) { return t < 0.5f ? Pow(2 * t, n) * 0.5f : 1 - Pow(2 - 2 * t, n) * 0.5f; }
 
 float BounceOut(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
@@ -88,8 +79,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
-      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) * 0.5f
-                      : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) * 0.5f;
+      return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) * 0.5f : (std::sqrt(1 - (2 - 2 * t) * (2 - 2 * t)) + 1) * 0.5f;
     case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       float u = t - 1;
@@ -118,8 +108,7 @@ float Evaluate(Ease ease, float t) {
       return std::exp2(10 - 20 * t) * std::sin((20 * t - 11.125f) * kElasticInOutPeriod) * 0.5f + 1;
     case Ease::InBounce: return 1 - BounceOut(1 - t);
     case Ease::OutBounce: return BounceOut(t);
-    case Ease::InOutBounce:
-      return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) * 0.5f : (1 + BounceOut(2 * t - 1)) * 0.5f;
+    case Ease::InOutBounce: return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) * 0.5f : (1 + BounceOut(2 * t - 1)) * 0.5f;
   }
   return t;
 }
@@ -141,8 +130,7 @@ bool TryParseEase(std::string_view name, Ease& out) {
 Ease EaseFromName(std::string_view name) {
   Ease e = kDefaultEase;
   if (!TryParseEase(name, e)) {
-    Log::Warning("[Ease] Unknown easing curve \"" + std::string(name) + "\", using " +
-                 EaseName(kDefaultEase) + ".");
+    Log::Warning("[Ease] Unknown easing curve \"" + std::string(name) + "\", using " + EaseName(kDefaultEase) + ".");
   }
   return e;
 }

@@ -23,11 +23,11 @@ namespace engine {
 
 class Sequence {
  public:
-  Sequence();                                  // a new, empty, running sequence
+  Sequence();  // a new, empty, running sequence
   explicit Sequence(TweenHandle existing) : handle_(existing) {}
 
   Sequence& Append(TweenHandle tween);
-  Sequence& Join(TweenHandle tween);           // at the start of the last appended entry
+  Sequence& Join(TweenHandle tween);  // at the start of the last appended entry
   Sequence& Insert(float at, TweenHandle tween);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> fn);

@@ -114,7 +114,7 @@ class TweenHandle {
  private:
   friend class TweenManager;
   TweenHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
-  std::uint32_t index_ = 0;       // 0 = none
+  std::uint32_t index_ = 0;  // 0 = none
   std::uint32_t generation_ = 0;
 };
 

@@ -17,9 +17,7 @@ namespace {
 bool Infinite(const TweenData& t) { return t.loops < 0; }
 
 // The time a sequence child needs from its first update to its end.
-float ChildLength(const TweenData& c) {
-  return c.delay + c.duration * static_cast<float>(std::max(1, c.loops));
-}
+float ChildLength(const TweenData& c) { return c.delay + c.duration * static_cast<float>(std::max(1, c.loops)); }
 
 void Fire(const std::function<void()>& fn) {
   if (fn) fn();
@@ -37,8 +35,7 @@ void BuildShake(TweenData& t) {
     float f = t.fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(n - 1) : 1.0f;
     if (i > 0) angle += 180.0f + Random::Range(-spread, spread);
     float r = angle * kDeg2Rad;
-    t.shakePoints.push_back({std::cos(r) * t.shakeStrength.x * f, std::sin(r) * t.shakeStrength.y * f,
-                             0});
+    t.shakePoints.push_back({std::cos(r) * t.shakeStrength.x * f, std::sin(r) * t.shakeStrength.y * f, 0});
   }
   t.shakePoints.push_back({});
 }
@@ -123,8 +120,7 @@ void TweenManager::Start(TweenData& t) {
   int dims = 0;
   switch (t.kind) {
     case TweenKind::Interval:
-    case TweenKind::Sequence:
-      break;
+    case TweenKind::Sequence: break;
     case TweenKind::Float:
       current[0] = t.getFloat ? t.getFloat() : 0.0f;
       dims = 1;
@@ -156,9 +152,7 @@ void TweenManager::Start(TweenData& t) {
     case TweenKind::ScaleX: current[0] = t.transform->localScale().x, dims = 1; break;
     case TweenKind::Rotation: current[0] = t.transform->rotation(), dims = 1; break;
     case TweenKind::LocalRotation: current[0] = t.transform->localRotation(), dims = 1; break;
-    case TweenKind::Shake:
-      t.shakeOrigin = t.transform->position();
-      break;
+    case TweenKind::Shake: t.shakeOrigin = t.transform->position(); break;
   }
   t.dims = dims;
   if (t.kind == TweenKind::Scale && std::isnan(t.given[2])) t.given[2] = t.relative ? 0 : current[2];
@@ -195,8 +189,7 @@ void TweenManager::Apply(TweenData& t, float fraction) {
   Transform* tr = t.transform;
   switch (t.kind) {
     case TweenKind::Interval:
-    case TweenKind::Sequence:
-      break;
+    case TweenKind::Sequence: break;
     case TweenKind::Float:
       if (t.setFloat) t.setFloat(at(0));
       break;
@@ -489,8 +482,7 @@ bool TweenManager::Matches(const TweenData& t, const TweenFilter& f) const {
     case TweenFilter::By::IntId: return t.hasIntId && t.intId == f.intId;
     case TweenFilter::By::StringId: return !t.stringId.empty() && t.stringId == f.text;
     case TweenFilter::By::Tag: return !t.tag.empty() && t.tag == f.text;
-    case TweenFilter::By::Target:
-      return t.target != nullptr && (t.target == f.target || t.target == f.alsoTarget);
+    case TweenFilter::By::Target: return t.target != nullptr && (t.target == f.target || t.target == f.alsoTarget);
   }
   return false;
 }

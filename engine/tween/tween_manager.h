@@ -69,8 +69,8 @@ class TweenManager {
   static inline TweenManager* current_ = nullptr;
   std::vector<std::unique_ptr<TweenData>> slots_;  // slot 0 stays empty
   std::vector<std::uint32_t> free_;
-  std::vector<std::uint32_t> order_;               // top-level tweens in creation order
-  std::vector<std::uint32_t> released_;            // ended, freed at the next compaction
+  std::vector<std::uint32_t> order_;     // top-level tweens in creation order
+  std::vector<std::uint32_t> released_;  // ended, freed at the next compaction
   std::size_t live_ = 0;
   bool updating_ = false;
 };

@@ -81,8 +81,7 @@ TweenHandle LocalRotate(Transform* t, float toDegrees, float duration) {
   return OnTransform(TweenKind::LocalRotation, t, {toDegrees, 0, 0}, duration, "LocalRotate");
 }
 
-TweenHandle ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato, float randomness,
-                          bool fadeOut) {
+TweenHandle ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
   TweenHandle h = OnTransform(TweenKind::Shake, t, {}, duration, "ShakePosition");
   if (TweenManager* m = TweenManager::TryGet())
     if (TweenData* d = m->Data(h)) {
@@ -94,8 +93,7 @@ TweenHandle ShakePosition(Transform* t, float duration, Vec2 strength, int vibra
     }
   return h;
 }
-TweenHandle ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
-                          bool fadeOut) {
+TweenHandle ShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   return ShakePosition(t, duration, Vec2{strength, strength}, vibrato, randomness, fadeOut);
 }
 
@@ -121,8 +119,8 @@ TweenHandle Float(float* value, float to, float duration) {
   return Float([value] { return *value; }, [value](float v) { *value = v; }, to, duration).SetTarget(value);
 }
 
-TweenHandle Color(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
-                  engine::Color to, float duration) {
+TweenHandle Color(std::function<engine::Color()> get, std::function<void(engine::Color)> set, engine::Color to,
+                  float duration) {
   if (!get || !set) {
     Log::Error("[Tweens] Color called with nothing to colour.");
     return {};

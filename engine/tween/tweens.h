@@ -74,10 +74,10 @@ TweenHandle LocalRotate(Transform* t, float toDegrees, float duration);
 // Shakes the world position about where it is when the shake starts and returns there at the end.
 // strength: the largest offset per axis; vibrato: shakes per second; randomness: how far (in
 // degrees, 0..180) each shake strays from the opposite of the last; fadeOut: shrink to nothing.
-TweenHandle ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
-TweenHandle ShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10,
-                          float randomness = 90, bool fadeOut = true);
+TweenHandle ShakePosition(Transform* t, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
+TweenHandle ShakePosition(Transform* t, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
+                          bool fadeOut = true);
 
 // Any float: material values, light intensity, volume, velocity. Link it to the object that
 // owns the value (SetLink) so it stops quietly when that object is destroyed.
@@ -85,10 +85,10 @@ TweenHandle Float(std::function<float()> get, std::function<void(float)> set, fl
 TweenHandle Float(float* value, float to, float duration);
 
 // Colours: all four channels, or the alpha alone.
-TweenHandle Color(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
-                  engine::Color to, float duration);
-TweenHandle Fade(std::function<engine::Color()> get, std::function<void(engine::Color)> set,
-                 float alpha, float duration);
+TweenHandle Color(std::function<engine::Color()> get, std::function<void(engine::Color)> set, engine::Color to,
+                  float duration);
+TweenHandle Fade(std::function<engine::Color()> get, std::function<void(engine::Color)> set, float alpha,
+                 float duration);
 
 template <HasColor T>
 TweenHandle Color(T* target, engine::Color to, float duration);

@@ -137,10 +137,8 @@ void Image::Draw(DrawContext& ctx) {
                            {mx ? -d.width : d.width, my ? -d.height : d.height}, 0, c);
   }
   if (clipped) {
-    if (oldClip.w > 0 && oldClip.h > 0)
-      SDL_RenderSetClipRect(ctx.sdl, &oldClip);
-    else
-      SDL_RenderSetClipRect(ctx.sdl, nullptr);
+    if (oldClip.w > 0 && oldClip.h > 0) SDL_RenderSetClipRect(ctx.sdl, &oldClip);
+    else SDL_RenderSetClipRect(ctx.sdl, nullptr);
   }
 }
 

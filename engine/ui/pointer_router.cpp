@@ -181,7 +181,8 @@ void DrawnArea(const GameObject* go, bool deep, Rect* area, bool* any) {
     if (!*any) {
       *area = r;
     } else {
-      const float x1 = std::max(area->x + area->width, r.x + r.width), y1 = std::max(area->y + area->height, r.y + r.height);
+      const float x1 = std::max(area->x + area->width, r.x + r.width),
+                  y1 = std::max(area->y + area->height, r.y + r.height);
       area->x = std::min(area->x, r.x);
       area->y = std::min(area->y, r.y);
       area->width = x1 - area->x;

@@ -1,7 +1,7 @@
 #pragma once
 // Slider: a value between minValue and maxValue, set by pressing or dragging along the slider's
-// rectangle (left to right); a drag keeps following the pointer that pressed it. The fill image's fillAmount follows the value; the handle object is
-// moved along the rectangle.
+// rectangle (left to right); a drag keeps following the pointer that pressed it. The fill image's fillAmount follows
+// the value; the handle object is moved along the rectangle.
 
 #include "engine/core/event.h"
 #include "engine/ui/pointer_router.h"

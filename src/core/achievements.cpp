@@ -17,16 +17,16 @@ void Achievements::Start() {
     engine::Log::Warning("[Achievements] No SaveManager to watch.");
     return;
   }
-  saveManager_ = save;
-  listener_ = save->OnFlagChange.Subscribe([this](const std::string& flag) { OnFlagChanged(flag); });
+  saveManager = save;
+  listener = save->OnFlagChange.Subscribe([this](const std::string& flag) { OnFlagChanged(flag); });
 }
 
 void Achievements::OnDestroy() {
-  if (SaveSystem::SaveManager* save = saveManager_.Get()) save->OnFlagChange.Unsubscribe(listener_);
+  if (SaveSystem::SaveManager* save = saveManager.Get()) save->OnFlagChange.Unsubscribe(listener);
 }
 
 void Achievements::OnFlagChanged(const std::string& flag) {
-  SaveSystem::SaveManager* save = saveManager_.Get();
+  SaveSystem::SaveManager* save = saveManager.Get();
   if (!save || !save->FlagExists(flag)) return;
   if (save->GetFlag(flag) != 1) return;
   auto it = flagToAchievements.find(flag);

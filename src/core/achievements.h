@@ -37,8 +37,8 @@ class Achievements : public engine::Component {
 
  private:
   void OnFlagChanged(const std::string& flag);
-  engine::Ref<SaveSystem::SaveManager> saveManager_;
-  engine::ListenerId listener_ = 0;
+  engine::Ref<SaveSystem::SaveManager> saveManager;
+  engine::ListenerId listener = 0;
 };
 
 }  // namespace fennow::GameManagement

@@ -32,15 +32,15 @@ void BackgroundAudioTrackManager::Start() {
   ambientSource = ambient;
   musicSource = music;
   ChooseTracks();
-  sceneListener_ = engine::SceneManager::Get().activeSceneChanged.Subscribe(
+  sceneListener = engine::SceneManager::Get().activeSceneChanged.Subscribe(
       [this](const std::string&, const std::string&) { ChooseTracks(); });
 }
 
 void BackgroundAudioTrackManager::OnDestroy() {
-  if (sceneListener_)
+  if (sceneListener)
     if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
-      scenes->activeSceneChanged.Unsubscribe(sceneListener_);
-  sceneListener_ = 0;
+      scenes->activeSceneChanged.Unsubscribe(sceneListener);
+  sceneListener = 0;
 }
 
 void BackgroundAudioTrackManager::ChooseTracks() {
@@ -78,7 +78,8 @@ void BackgroundAudioTrackManager::FadeOutBothSources(float duration) {
 }
 
 void BackgroundAudioTrackManager::FadeInBothSources() {
-  StartRoutine(Tools::MyUtilities::FadeAudioSource(musicSource.Get(), fadeDuration, MusicVolume(), "FadeInBothSources"));
+  StartRoutine(
+      Tools::MyUtilities::FadeAudioSource(musicSource.Get(), fadeDuration, MusicVolume(), "FadeInBothSources"));
   StartRoutine(
       Tools::MyUtilities::FadeAudioSource(ambientSource.Get(), fadeDuration, AmbientVolume(), "FadeInBothSources"));
 }

@@ -34,7 +34,7 @@ class BackgroundAudioTrackManager : public engine::Component {
 
  private:
   engine::Routine switchClip(engine::AudioClipHandle clip, float targetVolume);
-  engine::ListenerId sceneListener_ = 0;
+  engine::ListenerId sceneListener = 0;
 };
 
 }  // namespace fennow::Audio

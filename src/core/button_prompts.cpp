@@ -7,14 +7,14 @@
 namespace fennow::GameManagement {
 
 void ButtonPrompts::Awake() {
-  byKey_.clear();
+  byKey.clear();
   for (const auto& [keyName, frames] : keyboardButtonPrompts) {
     engine::KeyCode code = engine::KeyFromName(keyName);
     if (code == engine::keys::kUnknown) {
       engine::Log::Warning("[ButtonPrompts] Unknown key '" + keyName + "' in keyboardButtonPrompts.");
       continue;
     }
-    byKey_[code] = frames;
+    byKey[code] = frames;
   }
 }
 
@@ -40,8 +40,8 @@ std::shared_ptr<engine::Sprite> ButtonPrompts::GetButtonSprite(GlobalFlags::PLAT
 }
 
 std::vector<std::shared_ptr<engine::Sprite>> ButtonPrompts::GetButtonPrompt(engine::KeyCode key) const {
-  auto it = byKey_.find(key);
-  return it == byKey_.end() ? std::vector<std::shared_ptr<engine::Sprite>>{} : it->second;
+  auto it = byKey.find(key);
+  return it == byKey.end() ? std::vector<std::shared_ptr<engine::Sprite>>{} : it->second;
 }
 
 }  // namespace fennow::GameManagement

@@ -41,7 +41,7 @@ class ButtonPrompts : public engine::Component {
   std::vector<std::shared_ptr<engine::Sprite>> GetButtonPrompt(engine::KeyCode key) const;
 
  private:
-  std::map<engine::KeyCode, std::vector<std::shared_ptr<engine::Sprite>>> byKey_;
+  std::map<engine::KeyCode, std::vector<std::shared_ptr<engine::Sprite>>> byKey;
 };
 
 }  // namespace fennow::GameManagement

@@ -7,19 +7,19 @@ FlagTable::FlagTable(std::initializer_list<Entry> entries) {
 }
 
 const int* FlagTable::Find(const std::string& name) const {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : &table[it->second].second;
 }
 
 int* FlagTable::Find(const std::string& name) {
-  auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &entries_[it->second].second;
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : &table[it->second].second;
 }
 
 bool FlagTable::Add(std::string name, int value) {
-  if (index_.count(name)) return false;
-  index_.emplace(name, entries_.size());
-  entries_.emplace_back(std::move(name), value);
+  if (index.count(name)) return false;
+  index.emplace(name, table.size());
+  table.emplace_back(std::move(name), value);
   return true;
 }
 
@@ -31,14 +31,14 @@ bool FlagTable::Assign(const std::string& name, int value) {
 }
 
 void FlagTable::Clear() {
-  entries_.clear();
-  index_.clear();
+  table.clear();
+  index.clear();
 }
 
 std::string FlagTable::ToString() const {
   std::string out = "{";
   bool first = true;
-  for (const auto& [name, value] : entries_) {
+  for (const auto& [name, value] : table) {
     if (!first) out += ", ";
     first = false;
     out += name;

@@ -17,7 +17,7 @@ class FlagTable {
   FlagTable() = default;
   FlagTable(std::initializer_list<Entry> entries);
 
-  bool Contains(const std::string& name) const { return index_.count(name) != 0; }
+  bool Contains(const std::string& name) const { return index.count(name) != 0; }
   const int* Find(const std::string& name) const;
   int* Find(const std::string& name);
   // Adds a new name at the end; false (and nothing changes) when the name is already there.
@@ -26,20 +26,20 @@ class FlagTable {
   bool Assign(const std::string& name, int value);
   void Clear();
 
-  std::size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
-  const std::vector<Entry>& entries() const { return entries_; }
-  auto begin() const { return entries_.begin(); }
-  auto end() const { return entries_.end(); }
+  std::size_t size() const { return table.size(); }
+  bool empty() const { return table.empty(); }
+  const std::vector<Entry>& entries() const { return table; }
+  auto begin() const { return table.begin(); }
+  auto end() const { return table.end(); }
 
   // "{name: value, name: value}" for the log.
   std::string ToString() const;
 
-  bool operator==(const FlagTable& o) const { return entries_ == o.entries_; }
+  bool operator==(const FlagTable& o) const { return table == o.table; }
 
  private:
-  std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Entry> table;
+  std::unordered_map<std::string, std::size_t> index;
 };
 
 }  // namespace fennow::GameManagement::SaveSystem

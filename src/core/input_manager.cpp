@@ -25,12 +25,12 @@ engine::MouseButton ToEngine(MouseButtons b) {
 }  // namespace
 
 void InputManager::Awake() {
-  keyCodes_.clear();
+  keyCodes.clear();
   for (const auto& [name, keyName] : keyboardBindings) {
     engine::KeyCode code = engine::KeyFromName(keyName);
     if (code == engine::keys::kUnknown)
       engine::Log::Warning("[InputManager] Unknown key '" + keyName + "' for the binding '" + name + "'.");
-    keyCodes_[name] = code;
+    keyCodes[name] = code;
   }
   engine::InputSystem::Get().actions().GetPlayer(playerId);  // warns for a player the map lacks
   // The pointer stays visible on this build: touches and clicks drive menus too.
@@ -72,11 +72,8 @@ std::string InputManager::ActionName(InputAction action) const {
     case InputAction::Confirm:
     case InputAction::Book:
     case InputAction::Pause:
-    case InputAction::Sprint:
-      return InputManagement::InputActionName(action);
-    default:
-      engine::Log::Error("[InputManager] Recieved invalid InputAction.");
-      return "";
+    case InputAction::Sprint: return InputManagement::InputActionName(action);
+    default: engine::Log::Error("[InputManager] Recieved invalid InputAction."); return "";
   }
 }
 
@@ -118,8 +115,8 @@ int InputManager::GetAxisDown(const std::string& axis) const {
 }
 
 engine::KeyCode InputManager::GetKeyCode(const std::string& binding) const {
-  auto it = keyCodes_.find(binding);
-  if (it == keyCodes_.end())
+  auto it = keyCodes.find(binding);
+  if (it == keyCodes.end())
     throw std::out_of_range("[InputManager] The binding '" + binding + "' is not in keyboardBindings.");
   return it->second;
 }

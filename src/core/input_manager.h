@@ -35,8 +35,7 @@ class InputManager : public engine::Component {
   // Binding name to key name ("Space", "B", ...), turned into key codes when the manager wakes.
   std::map<std::string, std::string> keyboardBindings;
   // "horizontal" / "vertical" to the action map's axis actions.
-  std::map<std::string, std::string> axisBindings{{"horizontal", "Move Horizontal"},
-                                                  {"vertical", "Move Vertical"}};
+  std::map<std::string, std::string> axisBindings{{"horizontal", "Move Horizontal"}, {"vertical", "Move Vertical"}};
   engine::Ref<InputManagement::MobileInputHelper> mobileInputHelper;
 
   InputMode currentInputMode = InputMode::Keyboard;
@@ -82,7 +81,7 @@ class InputManager : public engine::Component {
   const std::string& AxisAction(const std::string& axis) const;
   engine::Vec3 PointerPosition() const;
 
-  std::map<std::string, engine::KeyCode> keyCodes_;
+  std::map<std::string, engine::KeyCode> keyCodes;
 };
 
 }  // namespace fennow::GameManagement

@@ -61,8 +61,8 @@ engine::Routine RecordResumePoint() {
   }
   auto* sprite = player->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
   try {
-    gm->SaveManager->SetLastScene(engine::SceneManager::Get().ActiveSceneName(),
-                                  player->transform()->position(), sprite && sprite->flipX);
+    gm->SaveManager->SetLastScene(engine::SceneManager::Get().ActiveSceneName(), player->transform()->position(),
+                                  sprite && sprite->flipX);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[LocalManager] Could not save the resume point: ") + e.what());
   }

@@ -109,8 +109,7 @@ void MinigameMenu::exitMinigame() {
   GameManager* gm = GameManager::Instance();
   if (gm && gm->SceneTransition)
     gm->SceneTransition->TransitionFennowToScene(targetScene, {targetPosition.x, targetPosition.y, 0}, beginFlipped);
-  else
-    engine::Log::Error("[MinigameMenu] No scene transition service; cannot leave the minigame.");
+  else engine::Log::Error("[MinigameMenu] No scene transition service; cannot leave the minigame.");
 }
 
 }  // namespace fennow::GameManagement

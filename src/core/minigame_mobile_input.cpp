@@ -25,7 +25,7 @@ engine::Routine TakeOver(MinigameMobileInput* self, engine::ListenerId* listener
 }
 }  // namespace
 
-void MinigameMobileInput::Start() { StartRoutine(TakeOver(this, &feedListener_)); }
+void MinigameMobileInput::Start() { StartRoutine(TakeOver(this, &feedListener)); }
 
 void MinigameMobileInput::Feed() {
   if (!customController) return;
@@ -34,15 +34,14 @@ void MinigameMobileInput::Feed() {
   customController->SetAxis("JoystickX", x);
   customController->SetAxis("JoystickY", y);
   engine::InputSystem& input = engine::InputSystem::Get();
-  customController->SetButton("Confirm", input.PointerButton(engine::MouseButton::Left) ||
-                                             input.pointers().AnyHeld());
+  customController->SetButton("Confirm", input.PointerButton(engine::MouseButton::Left) || input.pointers().AnyHeld());
 }
 
 void MinigameMobileInput::OnDestroy() {
-  if (feedListener_)
+  if (feedListener)
     if (engine::InputSystem* input = engine::InputSystem::TryGet())
-      input->actions().inputSourceUpdate.Unsubscribe(feedListener_);
-  feedListener_ = 0;
+      input->actions().inputSourceUpdate.Unsubscribe(feedListener);
+  feedListener = 0;
   if (GameManager* gm = GameManager::Instance())
     if (gm->InputManager) gm->InputManager->AddMobileInputListener();
 }

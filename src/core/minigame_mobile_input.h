@@ -26,10 +26,10 @@ class MinigameMobileInput : public engine::Component {
   void OnDestroy() override;
 
   void Feed();
-  bool IsSubscribed() const { return feedListener_ != 0; }
+  bool IsSubscribed() const { return feedListener != 0; }
 
  private:
-  engine::ListenerId feedListener_ = 0;
+  engine::ListenerId feedListener = 0;
 };
 
 }  // namespace fennow::GameManagement::InputManagement

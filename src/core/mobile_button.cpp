@@ -19,22 +19,22 @@ bool MobileButton::Hidden() const {
 
 void MobileButton::OnPointerDown(const engine::PointerEventData&) {
   if (Hidden()) return;
-  isDown_ = true;
+  isDown = true;
   if (pressedImage)
     if (engine::Image* i = image.Get()) i->sprite = pressedImage;
 }
 
 void MobileButton::OnPointerUp(const engine::PointerEventData&) {
   if (Hidden()) return;
-  isDown_ = false;
+  isDown = false;
   if (engine::Image* i = image.Get()) i->sprite = defaultImage;
 }
 
 // A button switched off while held (the tea-book button when the book is taken away) would
 // otherwise never hear its pointer come up and stay held for good.
 void MobileButton::OnDisable() {
-  if (!isDown_) return;
-  isDown_ = false;
+  if (!isDown) return;
+  isDown = false;
   if (engine::Image* i = image.Get()) i->sprite = defaultImage;
 }
 

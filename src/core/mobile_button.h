@@ -23,7 +23,7 @@ class MobileButton : public engine::Component {
   engine::Ref<engine::Image> image;
   std::shared_ptr<engine::Sprite> defaultImage;
 
-  bool IsDown() const { return isDown_; }
+  bool IsDown() const { return isDown; }
 
   void Start() override;
   void OnDisable() override;
@@ -32,7 +32,7 @@ class MobileButton : public engine::Component {
 
  private:
   bool Hidden() const;
-  bool isDown_ = false;
+  bool isDown = false;
 };
 
 }  // namespace fennow::GameManagement::InputManagement

@@ -12,18 +12,17 @@ void MobileConfirmButton::Awake() {
   tween = gameObject()->GetComponent<Tools::Tweens::VerticalFadeInTween>();
   if (engine::Image* i = image.Get()) {
     i->color = engine::Color::White().WithAlpha(0);
-    ownSprite_ = i->sprite;
+    ownSprite = i->sprite;
   }
   if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
-    sceneListener_ = scenes->activeSceneChanged.Subscribe(
-        [this](const std::string&, const std::string&) { Hide(); });
+    sceneListener = scenes->activeSceneChanged.Subscribe([this](const std::string&, const std::string&) { Hide(); });
 }
 
 void MobileConfirmButton::OnDestroy() {
-  if (sceneListener_)
+  if (sceneListener)
     if (engine::SceneManager* scenes = engine::SceneManager::TryGet())
-      scenes->activeSceneChanged.Unsubscribe(sceneListener_);
-  sceneListener_ = 0;
+      scenes->activeSceneChanged.Unsubscribe(sceneListener);
+  sceneListener = 0;
 }
 
 bool MobileConfirmButton::Visible() const {
@@ -32,7 +31,7 @@ bool MobileConfirmButton::Visible() const {
 }
 
 void MobileConfirmButton::OnPointerDown(const engine::PointerEventData&) {
-  isDown_ = true;
+  isDown = true;
   if (!Visible()) return;
   previousScale = transform()->localScale();
   previousAlpha = image->color.a;
@@ -41,7 +40,7 @@ void MobileConfirmButton::OnPointerDown(const engine::PointerEventData&) {
 }
 
 void MobileConfirmButton::OnPointerUp(const engine::PointerEventData&) {
-  isDown_ = false;
+  isDown = false;
   if (!Visible()) return;
   transform()->SetLocalScale(previousScale);
   image->color.a = previousAlpha;
@@ -50,7 +49,7 @@ void MobileConfirmButton::OnPointerUp(const engine::PointerEventData&) {
 void MobileConfirmButton::Show(std::shared_ptr<engine::Sprite> sprite) {
   // Something to do that brings no icon of its own shows the button's own picture, never a
   // blank square.
-  if (engine::Image* i = image.Get()) i->sprite = sprite ? std::move(sprite) : ownSprite_;
+  if (engine::Image* i = image.Get()) i->sprite = sprite ? std::move(sprite) : ownSprite;
   if (auto* t = tween.Get()) t->FadeIn();
 }
 

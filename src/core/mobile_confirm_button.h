@@ -29,7 +29,7 @@ class MobileConfirmButton : public engine::Component {
   engine::Vec3 previousScale{1, 1, 1};
   float previousAlpha = 1;
 
-  bool IsDown() const { return isDown_; }
+  bool IsDown() const { return isDown; }
 
   void Awake() override;
   void OnDestroy() override;
@@ -41,9 +41,9 @@ class MobileConfirmButton : public engine::Component {
 
  private:
   bool Visible() const;
-  bool isDown_ = false;
-  std::shared_ptr<engine::Sprite> ownSprite_;
-  engine::ListenerId sceneListener_ = 0;
+  bool isDown = false;
+  std::shared_ptr<engine::Sprite> ownSprite;
+  engine::ListenerId sceneListener = 0;
 };
 
 }  // namespace fennow::GameManagement::InputManagement

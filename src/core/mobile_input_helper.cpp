@@ -35,8 +35,7 @@ void MobileInputHelper::Awake() {
     if (engine::GameObject* go = engine::World::Get().FindByPath("VirtualJoystick"))
       virtualJoystick = go->GetComponent<engine::VirtualJoystick>();
     if (!virtualJoystick)
-      if (auto* found = gameObject()->GetComponentInChildren<engine::VirtualJoystick>(true))
-        virtualJoystick = found;
+      if (auto* found = gameObject()->GetComponentInChildren<engine::VirtualJoystick>(true)) virtualJoystick = found;
   }
   if (engine::InputPlayer* p = engine::InputSystem::Get().actions().GetPlayer(playerId))
     customController = p->GetSoftwareController(0);
@@ -54,32 +53,32 @@ void MobileInputHelper::Start() {
   // An override belongs to the scene that set it (a minigame that shows only the stick): however
   // that scene is left (won, given up, exited through its menu), the next one gets the tea-book
   // and pause buttons back. Quitting to the menu makes a fresh helper anyway.
-  sceneListener_ = engine::SceneManager::Get().activeSceneChanged.Subscribe(
-      [this](const std::string&, const std::string&) {
+  sceneListener =
+      engine::SceneManager::Get().activeSceneChanged.Subscribe([this](const std::string&, const std::string&) {
         if (hiddenCanvasStateOverride) ResetOverride();
       });
 }
 
 void MobileInputHelper::OnDestroy() {
-  if (sceneListener_)
-    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener_);
-  sceneListener_ = 0;
+  if (sceneListener)
+    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener);
+  sceneListener = 0;
   Desubscribe();
   // Nothing may stay pressed once the controls are gone.
   if (customController) customController->Clear();
 }
 
 void MobileInputHelper::Subscribe() {
-  if (feedListener_) return;
+  if (feedListener) return;
   engine::ActionMap& map = engine::InputSystem::Get().actions();
-  feedListener_ = map.inputSourceUpdate.Subscribe([this] { Feed(); });
+  feedListener = map.inputSourceUpdate.Subscribe([this] { Feed(); });
 }
 
 void MobileInputHelper::Desubscribe() {
-  if (!feedListener_) return;
+  if (!feedListener) return;
   if (engine::InputSystem* input = engine::InputSystem::TryGet())
-    input->actions().inputSourceUpdate.Unsubscribe(feedListener_);
-  feedListener_ = 0;
+    input->actions().inputSourceUpdate.Unsubscribe(feedListener);
+  feedListener = 0;
 }
 
 void MobileInputHelper::Feed() {
@@ -114,7 +113,7 @@ bool MobileInputHelper::TouchControlsWanted() {
 
 void MobileInputHelper::Update() {
   if (hiddenCanvasStateOverride) {
-    if (forcedShow_ && hasHiddenCanvas && TouchControlsWanted()) FadeCanvas(true);
+    if (forcedShow && hasHiddenCanvas && TouchControlsWanted()) FadeCanvas(true);
     return;
   }
   if (MobileButton* book = teaBookButton.Get()) {
@@ -145,9 +144,7 @@ void MobileInputHelper::FadeCanvas(bool show) {
   // Hidden controls take no touches: a finger meant for a minigame must not steer the stick.
   g->blocksRaycasts = show;
   g->interactable = show;
-  engine::Tweens::Float(&g->alpha, show ? 1.0f : 0.0f, kFadeDuration)
-      .SetEase(engine::Ease::OutCubic)
-      .SetLink(g);
+  engine::Tweens::Float(&g->alpha, show ? 1.0f : 0.0f, kFadeDuration).SetEase(engine::Ease::OutCubic).SetLink(g);
 }
 
 void MobileInputHelper::SetSideButtonsActive(bool active) {
@@ -160,8 +157,7 @@ void MobileInputHelper::ShowConfirmButton(const engine::Component* icon) {
   if (!button) return;
   std::shared_ptr<engine::Sprite> sprite;
   if (icon && !icon->IsDestroyed())
-    if (auto* r = icon->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true))
-      sprite = r->sprite();
+    if (auto* r = icon->gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite = r->sprite();
   button->Show(std::move(sprite));
 }
 
@@ -170,28 +166,28 @@ void MobileInputHelper::HideConfirmButton() {
 }
 
 void MobileInputHelper::ForceCanvasToShow(bool onlyJoystick) {
-  forcedShow_ = true;
+  forcedShow = true;
   if (TouchControlsWanted()) FadeCanvas(true);
   hiddenCanvasStateOverride = true;
   if (onlyJoystick) SetSideButtonsActive(false);
 }
 
 void MobileInputHelper::ForceCanvasToHide() {
-  forcedShow_ = false;
+  forcedShow = false;
   FadeCanvas(false);
   hiddenCanvasStateOverride = true;
 }
 
 void MobileInputHelper::ResetOverride() {
   hiddenCanvasStateOverride = false;
-  forcedShow_ = false;
+  forcedShow = false;
   SetSideButtonsActive(true);
   if (engine::VirtualJoystick* stick = virtualJoystick.Get()) stick->gameObject()->SetActive(true);
 }
 
 void MobileInputHelper::ShowPauseButton() {
   if (!hiddenCanvasStateOverride) {
-    forcedShow_ = true;
+    forcedShow = true;
     if (TouchControlsWanted()) FadeCanvas(true);
     hiddenCanvasStateOverride = true;
     SetSideButtonsActive(false);

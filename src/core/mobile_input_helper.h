@@ -49,8 +49,9 @@ class MobileInputHelper : public engine::Component {
   // override when the scene changes.
   void ShowPauseButton();
   void Subscribe();
+  // Kept as the scene wiring and the input manager spell it.
   void Desubscribe();
-  bool IsSubscribed() const { return feedListener_ != 0; }
+  bool IsSubscribed() const { return feedListener != 0; }
 
   // One run of the feed: the joystick and buttons into the software controller.
   void Feed();
@@ -61,9 +62,9 @@ class MobileInputHelper : public engine::Component {
  private:
   void FadeCanvas(bool show);
   void SetSideButtonsActive(bool active);
-  engine::ListenerId feedListener_ = 0;
-  engine::ListenerId sceneListener_ = 0;
-  bool forcedShow_ = false;  // the override wants the layer shown (once touch controls are wanted)
+  engine::ListenerId feedListener = 0;
+  engine::ListenerId sceneListener = 0;
+  bool forcedShow = false;  // the override wants the layer shown (once touch controls are wanted)
 };
 
 }  // namespace fennow::GameManagement::InputManagement

@@ -14,7 +14,7 @@
 namespace fennow::GameManagement {
 
 void Notice::Awake() {
-  if (!instance_) instance_ = this;
+  if (!instance) instance = this;
   if (engine::CanvasGroup* g = group.Get()) {
     g->alpha = 0;
     g->blocksRaycasts = false;
@@ -23,19 +23,19 @@ void Notice::Awake() {
 }
 
 void Notice::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance == this) instance = nullptr;
 }
 
 bool Notice::Visible() const {
   const engine::CanvasGroup* g = group.Get();
-  return g && g->alpha > 0 && !message_.empty();
+  return g && g->alpha > 0 && !shownMessage.empty();
 }
 
 void Notice::Show(const std::string& message) {
-  message_ = message;
+  shownMessage = message;
   if (engine::TextLabel* label = text.Get()) label->text = message;
-  StopRoutine(showing_);
-  showing_ = StartRoutine(showRoutine());
+  StopRoutine(showing);
+  showing = StartRoutine(showRoutine());
 }
 
 engine::Routine Notice::fadeTo(float alpha) {
@@ -73,11 +73,10 @@ std::string Notice::Line(const std::string& id, const std::string& path) {
 void Notice::ShowLine(const std::string& id, const std::string& path) {
   const std::string line = Line(id, path);
   engine::Log::Info("[Notice] " + line);
-  Notice* notice = instance_;
+  Notice* notice = instance;
   if (!notice) {
     GameManager* gm = GameManager::Instance();
-    engine::GameObject* made =
-        engine::InstantiatePrefab(kPrefab, gm ? gm->gameObject()->transform() : nullptr);
+    engine::GameObject* made = engine::InstantiatePrefab(kPrefab, gm ? gm->gameObject()->transform() : nullptr);
     notice = made ? made->GetComponent<Notice>() : nullptr;
     if (!notice) {
       engine::Log::Warning("[Notice] No notice to show the line on.");

@@ -31,7 +31,7 @@ class Notice : public engine::Component {
 
   // Shows the message now (a message already showing is replaced).
   void Show(const std::string& message);
-  const std::string& Message() const { return message_; }
+  const std::string& Message() const { return shownMessage; }
   bool Visible() const;
 
   // The first sentence of the line `id` in the notices text file, with "{path}" replaced by
@@ -40,15 +40,15 @@ class Notice : public engine::Component {
   // Logs the line and shows it on the game's notice: the one under the game manager (made from
   // the prefab on first use, so it lasts across scenes), else one in the scene.
   static void ShowLine(const std::string& id, const std::string& path = {});
-  static Notice* Instance() { return instance_; }
+  static Notice* Instance() { return instance; }
 
  private:
   engine::Routine showRoutine();
   engine::Routine fadeTo(float alpha);
 
-  std::string message_;
-  engine::RoutineHandle showing_;
-  static inline Notice* instance_ = nullptr;
+  std::string shownMessage;
+  engine::RoutineHandle showing;
+  static inline Notice* instance = nullptr;
 };
 
 }  // namespace fennow::GameManagement

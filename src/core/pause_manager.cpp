@@ -22,13 +22,14 @@ void PauseManager::Start() {
   pausePrompt = gameObject()->GetComponentInChildren<UI::PopUpPrompt>(true);
   if (!pausePrompt) engine::Log::Warning("[PauseManager] No pause prompt among the children of " + gameObject()->name);
   SizePrompt();
-  sceneListener_ = engine::SceneManager::Get().activeSceneChanged.Subscribe([this](const std::string&, const std::string&) { SizePrompt(); });
-  subscribed_ = true;
+  sceneListener = engine::SceneManager::Get().activeSceneChanged.Subscribe(
+      [this](const std::string&, const std::string&) { SizePrompt(); });
+  subscribed = true;
 }
 
 void PauseManager::OnDestroy() {
-  if (subscribed_)
-    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener_);
+  if (subscribed)
+    if (engine::SceneManager* sm = engine::SceneManager::TryGet()) sm->activeSceneChanged.Unsubscribe(sceneListener);
 }
 
 void PauseManager::SizePrompt() {

@@ -35,8 +35,8 @@ class PauseManager : public engine::Component {
   void SizePrompt();
   void CenterPrompt();
   engine::Routine restoreMovementAtEndOfFrame();
-  engine::ListenerId sceneListener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId sceneListener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::GameManagement

@@ -21,8 +21,7 @@ using engine::Log;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kLanguages = {"en",   "jp", "sch", "es",
-                                                        "bpor", "fr", "ger", "rus"};
+constexpr std::array<std::string_view, 8> kLanguages = {"en", "jp", "sch", "es", "bpor", "fr", "ger", "rus"};
 
 // Numbers beyond a double's range are read as infinities and settled like any value out of range.
 constexpr engine::JsonLimits kLimits{PreferenceManager::kMaxFileBytes, 8, false};
@@ -36,8 +35,7 @@ constexpr int kMaxResolution = 16384;
 template <typename T>
 T Settle(const engine::JsonValue& v, double d, T lo, T hi, bool warn) {
   // Compared at the field's own precision, so 0.9 in the file is 0.9f and in range.
-  if (std::is_floating_point_v<T> && std::fabs(d) <= std::numeric_limits<float>::max())
-    d = static_cast<float>(d);
+  if (std::is_floating_point_v<T> && std::fabs(d) <= std::numeric_limits<float>::max()) d = static_cast<float>(d);
   const double clamped = std::isnan(d) ? lo : std::clamp(d, static_cast<double>(lo), static_cast<double>(hi));
   if (clamped != d && warn) {
     std::ostringstream text;
@@ -89,7 +87,8 @@ Preferences PreferenceManager::Read(std::string_view text, const std::string& fi
   };
   auto number = [&](const char* key, float& field, float lo, float hi) {
     double d = 0;
-    if (const engine::JsonValue v = root.Member(key); v.IsPresent() && v.ReadDouble(&d)) field = Settle(v, d, lo, hi, warn);
+    if (const engine::JsonValue v = root.Member(key); v.IsPresent() && v.ReadDouble(&d))
+      field = Settle(v, d, lo, hi, warn);
   };
   auto whole = [&](const char* key, int& field, int lo, int hi) {
     const engine::JsonValue v = root.Member(key);
@@ -121,17 +120,15 @@ Preferences PreferenceManager::LoadPreferences() {
   if (Files::Exists(path)) {
     std::optional<std::string> text = Files::ReadText(path, kMaxFileBytes);
     if (!text)
-      throw PreferencesError("[PreferenceManager] Cannot read " + path +
-                             " (unreadable or larger than " + std::to_string(kMaxFileBytes) +
-                             " bytes)");
+      throw PreferencesError("[PreferenceManager] Cannot read " + path + " (unreadable or larger than " +
+                             std::to_string(kMaxFileBytes) + " bytes)");
     Preferences p;
     try {
       p = ParsePreferences(*text, path);
     } catch (const PreferencesError& e) {
       throw PreferencesError(std::string("[PreferenceManager] ") + e.what());
     }
-    Log::Info("You're in LoadPreferences, Checking saved language ///////// Language is: " +
-              p.Language);
+    Log::Info("You're in LoadPreferences, Checking saved language ///////// Language is: " + p.Language);
     return p;
   }
   Log::Warning("[PreferenceManager] Did not find any saved preferences, creating new file...");
@@ -163,8 +160,7 @@ void PreferenceManager::SavePreferences(const Preferences& preferences) {
   std::string error;
   const std::string text = ToJsonText(preferences);
   bool ok = Files::WriteAtomic(path, text, true, &error);
-  Log::Info("You're in SavePreferences, Checking saved language ///////// Language is: " +
-            preferences.Language);
+  Log::Info("You're in SavePreferences, Checking saved language ///////// Language is: " + preferences.Language);
   if (!ok) {
     Log::Error("[PreferenceManager] Could not save preferences: " + error);
     throw PreferencesError("[PreferenceManager] Could not save preferences: " + error);

@@ -121,8 +121,8 @@ void RegisterInputTypes() {
   using namespace GameManagement;
   using namespace GameManagement::InputManagement;
   engine::ComponentRegistry& reg = engine::Registry();
-  reg.Enum<InputMode>("InputMode",
-                      {{"Keyboard", InputMode::Keyboard}, {"Mouse", InputMode::Mouse}, {"Gamepad", InputMode::Gamepad}});
+  reg.Enum<InputMode>(
+      "InputMode", {{"Keyboard", InputMode::Keyboard}, {"Mouse", InputMode::Mouse}, {"Gamepad", InputMode::Gamepad}});
   reg.Type<InputManager>("InputManager")
       .Field("playerId", &InputManager::playerId)
       .Field("keyboardBindings", &InputManager::keyboardBindings)
@@ -249,17 +249,15 @@ void RegisterCoreTypes() {
       .Field("lastFlipped", &SaveManager::lastFlipped)
       .Field("flags", &SaveManager::flags)
       .Field("locations", &SaveManager::locations);
-  reg.Enum<GameSetting::ChannelType>(
-      "GameSetting.ChannelType",
-      {{"XiaoMi", GameSetting::ChannelType::XiaoMi},
-       {"Oppo", GameSetting::ChannelType::Oppo},
-       {"Vivo", GameSetting::ChannelType::Vivo},
-       {"TikTaok", GameSetting::ChannelType::TikTaok},
-       {"_233", GameSetting::ChannelType::_233},
-       {"Ios", GameSetting::ChannelType::Ios},
-       {"Huawei", GameSetting::ChannelType::Huawei},
-       {"HuaweiTest", GameSetting::ChannelType::HuaweiTest},
-       {"NoAd", GameSetting::ChannelType::NoAd}});
+  reg.Enum<GameSetting::ChannelType>("GameSetting.ChannelType", {{"XiaoMi", GameSetting::ChannelType::XiaoMi},
+                                                                 {"Oppo", GameSetting::ChannelType::Oppo},
+                                                                 {"Vivo", GameSetting::ChannelType::Vivo},
+                                                                 {"TikTaok", GameSetting::ChannelType::TikTaok},
+                                                                 {"_233", GameSetting::ChannelType::_233},
+                                                                 {"Ios", GameSetting::ChannelType::Ios},
+                                                                 {"Huawei", GameSetting::ChannelType::Huawei},
+                                                                 {"HuaweiTest", GameSetting::ChannelType::HuaweiTest},
+                                                                 {"NoAd", GameSetting::ChannelType::NoAd}});
   reg.Type<GameSetting>("GameSetting").Field("appChannelType", &GameSetting::appChannelType);
 
   reg.Type<SceneTransitionManager>("SceneTransitionManager")

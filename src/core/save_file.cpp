@@ -1,6 +1,5 @@
 #include "src/core/save_file.h"
 
-
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "src/core/json_list_wrapper.h"
@@ -25,14 +24,13 @@ void ThrowIfErrors(const engine::JsonReader& in) {
 bool ReadElement(const engine::JsonValue& v, std::string* out) { return v.ReadString(out); }
 bool ReadElement(const engine::JsonValue& v, int* out) { return v.ReadInt32(out); }
 
-void FillTable(const std::vector<std::string>& names, const std::vector<int>& values,
-               FlagTable& out, const char* which) {
+void FillTable(const std::vector<std::string>& names, const std::vector<int>& values, FlagTable& out,
+               const char* which) {
   if (values.size() != names.size())
-    throw SaveLoadError(std::string(which) + " lists " + std::to_string(names.size()) +
-                        " names but " + std::to_string(values.size()) + " values");
+    throw SaveLoadError(std::string(which) + " lists " + std::to_string(names.size()) + " names but " +
+                        std::to_string(values.size()) + " values");
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (!out.Add(names[i], values[i]))
-      throw SaveLoadError(std::string(which) + " names '" + names[i] + "' twice");
+    if (!out.Add(names[i], values[i])) throw SaveLoadError(std::string(which) + " names '" + names[i] + "' twice");
 }
 
 std::string ListText(const std::vector<int>& values) {
@@ -74,8 +72,8 @@ JsonListWrapper<T> JsonListWrapper<T>::FromJson(std::string_view text, const std
 template struct JsonListWrapper<std::string>;
 template struct JsonListWrapper<int>;
 
-SaveFile::SaveFile(FlagTable flags, FlagTable locations, std::string lastScene,
-                   std::vector<float> lastPosition, bool lastFlipped)
+SaveFile::SaveFile(FlagTable flags, FlagTable locations, std::string lastScene, std::vector<float> lastPosition,
+                   bool lastFlipped)
     : Flags(std::move(flags)),
       Locations(std::move(locations)),
       LastScene(std::move(lastScene)),
@@ -116,13 +114,10 @@ void SaveFile::LoadVals() {
   auto values = [](const std::string& s, const char* where) {
     return s.empty() ? JsonListWrapper<int>{} : JsonListWrapper<int>::FromJson(s, where);
   };
-  FillTable(names(flag_keys, "flag_keys").list, values(flag_vals, "flag_vals").list, Flags,
-            "flag_keys/flag_vals");
+  FillTable(names(flag_keys, "flag_keys").list, values(flag_vals, "flag_vals").list, Flags, "flag_keys/flag_vals");
   auto locationValues = values(location_vals, "location_vals");
-  FillTable(names(location_keys, "location_keys").list, locationValues.list, Locations,
-            "location_keys/location_vals");
-  engine::Log::Debug("////// SaveFile, Dictionaries Populated, tempVals: " +
-                     ListText(locationValues.list));
+  FillTable(names(location_keys, "location_keys").list, locationValues.list, Locations, "location_keys/location_vals");
+  engine::Log::Debug("////// SaveFile, Dictionaries Populated, tempVals: " + ListText(locationValues.list));
 }
 
 std::string SaveFile::ToJson() const {
@@ -184,9 +179,8 @@ std::string SaveFile::ToString() const {
     auto r = std::to_chars(buf, buf + sizeof buf, LastPosition[i]);
     pos.append(buf, r.ptr);
   }
-  return "SaveFile{Flags: " + Flags.ToString() + ", Locations: " + Locations.ToString() +
-         ", LastScene: " + LastScene + ", LastPosition: [" + pos + "], LastFlipped: " +
-         (LastFlipped ? "true" : "false") + "}";
+  return "SaveFile{Flags: " + Flags.ToString() + ", Locations: " + Locations.ToString() + ", LastScene: " + LastScene +
+         ", LastPosition: [" + pos + "], LastFlipped: " + (LastFlipped ? "true" : "false") + "}";
 }
 
 }  // namespace fennow::GameManagement::SaveSystem

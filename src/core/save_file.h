@@ -12,10 +12,10 @@ namespace fennow::GameManagement::SaveSystem {
 
 class SaveFile {
  public:
-  FlagTable Flags;             // not written; rebuilt from flag_keys/flag_vals
+  FlagTable Flags;  // not written; rebuilt from flag_keys/flag_vals
   std::string flag_keys;
   std::string flag_vals;
-  FlagTable Locations;         // not written; rebuilt from location_keys/location_vals
+  FlagTable Locations;  // not written; rebuilt from location_keys/location_vals
   std::string location_keys;
   std::string location_vals;
   std::string LastScene;
@@ -29,8 +29,8 @@ class SaveFile {
   bool hasLastFlipped = false;
 
   SaveFile() = default;
-  SaveFile(FlagTable flags, FlagTable locations, std::string lastScene,
-           std::vector<float> lastPosition, bool lastFlipped);
+  SaveFile(FlagTable flags, FlagTable locations, std::string lastScene, std::vector<float> lastPosition,
+           bool lastFlipped);
 
   // Tables to the four list strings: story lists pretty, location lists compact.
   void SaveVals();

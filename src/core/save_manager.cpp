@@ -30,9 +30,7 @@ FlagTable CopyTable(const FlagTable& table) {
 
 }  // namespace
 
-std::string SaveManager::SavePath() {
-  return Files::Join(Files::DataDir(), GlobalFlags::SAVE_FILE_NAME);
-}
+std::string SaveManager::SavePath() { return Files::Join(Files::DataDir(), GlobalFlags::SAVE_FILE_NAME); }
 
 std::string SaveManager::UnreadableCopyPath() { return SavePath() + ".unreadable"; }
 
@@ -79,14 +77,14 @@ bool SaveManager::SaveAfterChange() {
     SaveGame();
   } catch (const SaveWriteError&) {
     // SaveGame has logged the reason.
-    if (!writeFailing_) {
-      writeFailing_ = true;
+    if (!writeFailing) {
+      writeFailing = true;
       Notice::ShowLine("save_failed");
     }
     return false;
   }
-  if (writeFailing_) {
-    writeFailing_ = false;
+  if (writeFailing) {
+    writeFailing = false;
     Log::Info("[SaveManager] Saving works again; the game data on disk is up to date.");
   }
   return true;
@@ -103,7 +101,7 @@ int SaveManager::GetTeaUnlocked() const {
 
 void SaveManager::SaveGame() {
   const std::string path = SavePath();
-  if (loadFailed_ && Files::Exists(path)) {
+  if (loadFailed && Files::Exists(path)) {
     // The file on disk could not be loaded: it may be the player's only copy of their game.
     std::string copy = CopyAside(path);
     if (copy.empty()) {
@@ -114,7 +112,7 @@ void SaveManager::SaveGame() {
     }
     Log::Warning("[SaveManager] Kept the save file that could not be loaded as " + copy + ".");
   }
-  loadFailed_ = false;
+  loadFailed = false;
 
   SaveFile save(CopyTable(flags), CopyTable(locations), lastScene, lastPosition, lastFlipped);
   const std::string text = save.ToJson();
@@ -141,13 +139,13 @@ void SaveManager::LoadGame() {
   try {
     std::optional<std::string> text = Files::ReadText(path, kMaxFileBytes);
     if (!text)
-      throw SaveLoadError("cannot read the file (unreadable or larger than " +
-                          std::to_string(kMaxFileBytes) + " bytes)");
+      throw SaveLoadError("cannot read the file (unreadable or larger than " + std::to_string(kMaxFileBytes) +
+                          " bytes)");
     Log::Debug("////// INSIDE LoadGame, savedJSON is: " + *text);
     save = SaveFile::FromJson(*text);
     save.LoadVals();
   } catch (const SaveLoadError& e) {
-    loadFailed_ = true;
+    loadFailed = true;
     std::string why = "[SaveManager] Could not load game data from " + path + ": " + e.what();
     Log::Error(why);
     throw SaveLoadError(why);
@@ -194,7 +192,8 @@ std::optional<SaveManager::SetAside> SaveManager::SetAsideUnreadableSave() {
                ") and cannot be copied aside; it stays as it is and nothing replaces it.");
     return out;
   }
-  Log::Warning("[SaveManager] The save file " + path + " cannot be read (" + why + "); a copy is kept as " + out.kept + ".");
+  Log::Warning("[SaveManager] The save file " + path + " cannot be read (" + why + "); a copy is kept as " + out.kept +
+               ".");
   return out;
 }
 
@@ -207,8 +206,7 @@ void SaveManager::LoadFlags(const FlagTable& loaded, FlagTable& target) {
   }
   for (const auto& [name, value] : target)
     if (!loaded.Contains(name))
-      Log::Warning("[SaveManager] Loaded game data does not contain flag '" + name +
-                   "', keeping default value.");
+      Log::Warning("[SaveManager] Loaded game data does not contain flag '" + name + "', keeping default value.");
 }
 
 void SaveManager::ApplyPreferences() {

@@ -32,9 +32,9 @@ class SaveManager : public engine::Component {
   FlagTable flags;
   FlagTable locations;
 
-  const std::array<std::string, 13> TEA_FLAGS{
-      "basics_a", "honey",    "ginger",   "lemon_verbena", "lemon_balm", "rooibos",  "chamomile",
-      "mint",     "rosehip",  "jasmine",  "hibiscus",      "cookies",    "dream_tea"};
+  const std::array<std::string, 13> TEA_FLAGS{"basics_a", "honey",     "ginger",   "lemon_verbena", "lemon_balm",
+                                              "rooibos",  "chamomile", "mint",     "rosehip",       "jasmine",
+                                              "hibiscus", "cookies",   "dream_tea"};
 
   // Whether each save is flushed to the disk before it replaces the old file. Off only in
   // measurements.
@@ -58,7 +58,7 @@ class SaveManager : public engine::Component {
   // is told once (until a save works again), and the next change tries again.
   bool SaveAfterChange();
   // True while the latest save attempt failed.
-  bool WriteFailing() const { return writeFailing_; }
+  bool WriteFailing() const { return writeFailing; }
   // Reads the file, or creates it from the schema when there is none, then applies the
   // preferences to the Settings on this object. Throws SaveLoadError for a file that cannot be
   // read, parsed or paired up: the schema defaults stay in memory, the preferences are not
@@ -87,7 +87,7 @@ class SaveManager : public engine::Component {
   static std::optional<SetAside> SetAsideUnreadableSave();
 
   // True after LoadGame met a damaged file, until the copy aside has been made.
-  bool LoadFailed() const { return loadFailed_; }
+  bool LoadFailed() const { return loadFailed; }
 
   // The merge of a loaded table into a schema table: known names take the loaded value, unknown
   // names are dropped, names the file lacks keep their defaults (each with its warning).
@@ -96,8 +96,8 @@ class SaveManager : public engine::Component {
  private:
   void ApplyPreferences();
 
-  bool loadFailed_ = false;
-  bool writeFailing_ = false;
+  bool loadFailed = false;
+  bool writeFailing = false;
 };
 
 }  // namespace fennow::GameManagement::SaveSystem

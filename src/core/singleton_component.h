@@ -27,9 +27,9 @@ class SingletonComponent : public engine::Component {
     engine::Log::Error(std::string(T::kFullTypeName) + "is nothing");
     engine::GameObject* go = engine::GameObject::Create(T::kFullTypeName);
     // Register before the new component wakes, so its own CheckInstance sees itself.
-    creating_ = true;
+    creating = true;
     T* made = go->AddComponent<T>();
-    creating_ = false;
+    creating = false;
     instance = made;
     return made;
   }
@@ -37,7 +37,7 @@ class SingletonComponent : public engine::Component {
   // True when this is the registered instance; otherwise removes this component (its object
   // stays) and answers false.
   bool CheckInstance() {
-    if (creating_) return true;
+    if (creating) return true;
     if (Instance() == static_cast<T*>(this)) return true;
     engine::Destroy(this);
     return false;
@@ -51,7 +51,7 @@ class SingletonComponent : public engine::Component {
   static inline engine::Ref<T> instance;
 
  private:
-  static inline bool creating_ = false;
+  static inline bool creating = false;
 };
 
 }  // namespace fennow

@@ -59,7 +59,8 @@ void DialogueBubble::Awake() {
   if (!text.Get() || !typewriter.Get())
     engine::Log::Error("[DialogueBubble] " + go->Path() + " needs a text label with a typewriter among its children.");
   if (!bubbleTween)
-    engine::Log::Error("[DialogueBubble] " + go->Path() + " has no appear animation (a component implementing IShortcutTween).");
+    engine::Log::Error("[DialogueBubble] " + go->Path() +
+                       " has no appear animation (a component implementing IShortcutTween).");
 
   // Same size on screen at any camera zoom; larger text on phones (or when asked for).
   float scale = 1.0f;
@@ -71,7 +72,7 @@ void DialogueBubble::Awake() {
 
   randomAudioQueue = go->GetComponent<Audio::RandomAudioQueue>();
   if (engine::Typewriter* tw = typewriter.Get())
-    characterListener_ = tw->onCharacterPrinted.Subscribe([this](char32_t, int) { onCharacterPrinted(); });
+    characterListener = tw->onCharacterPrinted.Subscribe([this](char32_t, int) { onCharacterPrinted(); });
 }
 
 void DialogueBubble::Start() {
@@ -82,7 +83,7 @@ void DialogueBubble::Start() {
 
 void DialogueBubble::OnDestroy() {
   if (engine::Typewriter* tw = typewriter.Get()) {
-    tw->onCharacterPrinted.Unsubscribe(characterListener_);
+    tw->onCharacterPrinted.Unsubscribe(characterListener);
     tw->onTextFinished.Clear();
   }
 }
@@ -122,9 +123,9 @@ engine::TweenHandle DialogueBubble::BeginDialogue(const std::string& dialogue, f
   go->SetActive(true);
   // A conversation may begin while the last one is still closing (an end event starting the
   // next one): the close must not hide the new bubble or fade its text.
-  StopRoutine(typingRoutine_);
+  StopRoutine(typingRoutine);
   StopAllRoutines();
-  textFade_.Kill();
+  textFade.Kill();
 
   if (!name.empty()) {
     if (engine::TextLabel* n = nameText.Get()) {
@@ -139,9 +140,9 @@ engine::TweenHandle DialogueBubble::BeginDialogue(const std::string& dialogue, f
   if (label && tw) {
     label->text = " ";
     // The clearing blank is not typed: it makes no typing sound.
-    clearing_ = true;
+    clearing = true;
     tw->Type(" ", 0);
-    clearing_ = false;
+    clearing = false;
     label->SetAlpha(1);
     tw->onTextFinished.Clear();
   }
@@ -149,9 +150,9 @@ engine::TweenHandle DialogueBubble::BeginDialogue(const std::string& dialogue, f
 
   currentPrintDelay = printDelay;
   silentCharacters = printDelay > 0 ? static_cast<int>(targetPause / printDelay) : 0;
-  currentLine_ = dialogue;
+  currentLine = dialogue;
   fitToText(dialogue, true);
-  typingRoutine_ = StartRoutine(startTyping(dialogue, printDelay));
+  typingRoutine = StartRoutine(startTyping(dialogue, printDelay));
 
   engine::TweenHandle fade;
   if (bubbleTween) {
@@ -169,7 +170,7 @@ engine::Routine DialogueBubble::startTyping(std::string dialogue, float printDel
 
 void DialogueBubble::TypeDialogue(const std::string& dialogue) {
   showPrompt(false);
-  currentLine_ = dialogue;
+  currentLine = dialogue;
   fitToText(dialogue);
   type(dialogue, currentPrintDelay);
 }
@@ -196,7 +197,7 @@ engine::WaitHandle DialogueBubble::EndDialogue() {
     move.OnUpdate([this] { updateNameBox(); });
     duration = bubbleTween->TweenDuration();
   }
-  if (engine::TextLabel* label = text.Get()) textFade_ = engine::Tweens::Fade(label, 0, duration);
+  if (engine::TextLabel* label = text.Get()) textFade = engine::Tweens::Fade(label, 0, duration);
   StartRoutine([](DialogueBubble* self, engine::TweenHandle move, engine::WaitHandle done) -> engine::Routine {
     co_await move;
     self->placeTail();  // the last step of the fade, before the bubble sleeps
@@ -224,7 +225,7 @@ void DialogueBubble::updateNameBox() {
 }
 
 void DialogueBubble::onCharacterPrinted() {
-  if (clearing_) return;
+  if (clearing) return;
   if (silentCharactersCounter == silentCharacters) {
     if (Audio::RandomAudioQueue* q = randomAudioQueue.Get()) q->PlayRandomSound();
     silentCharactersCounter = 0;
@@ -257,8 +258,7 @@ void DialogueBubble::fitToText(const std::string& line, bool beforeRise) {
     if (auto* rect = box->gameObject()->GetComponent<engine::RectTransform>()) rect->size = {boxW, boxH};
     box->transform()->SetLocalPosition({-w / 2 + 24 + boxW / 2, h / 2 + boxH / 2 - 10, 0});
   }
-  if (engine::Image* prompt = advancePrompt.Get())
-    prompt->transform()->SetLocalPosition({w / 2 - 26, -h / 2 + 22, 0});
+  if (engine::Image* prompt = advancePrompt.Get()) prompt->transform()->SetLocalPosition({w / 2 - 26, -h / 2 + 22, 0});
   keepOnScreen(beforeRise);
   placeTail();
 }

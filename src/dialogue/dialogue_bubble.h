@@ -64,7 +64,7 @@ class DialogueBubble : public engine::Component {
   // What the player can read now (characters revealed so far, without markup), the whole line,
   // and the name in the name box (empty when it is hidden).
   std::string VisibleText() const;
-  const std::string& CurrentLine() const { return currentLine_; }
+  const std::string& CurrentLine() const { return currentLine; }
   std::string ShownName() const;
   float CurrentPrintDelay() const { return currentPrintDelay; }
   int SilentCharacters() const { return silentCharacters; }
@@ -97,11 +97,11 @@ class DialogueBubble : public engine::Component {
   int silentCharactersCounter = 0;
   float targetPause = 0.06f;
 
-  std::string currentLine_;
-  engine::RoutineHandle typingRoutine_;
-  engine::TweenHandle textFade_;
-  std::uint64_t characterListener_ = 0;
-  bool clearing_ = false;
+  std::string currentLine;
+  engine::RoutineHandle typingRoutine;
+  engine::TweenHandle textFade;
+  std::uint64_t characterListener = 0;
+  bool clearing = false;
 };
 
 }  // namespace fennow::Dialogue

@@ -36,14 +36,10 @@ void DialogueCycler::CycleId() {
   }
   if (currentIndex < 0 || currentIndex >= static_cast<int>(dialogueIds.size())) currentIndex = 0;
   const std::string& id = dialogueIds[static_cast<std::size_t>(currentIndex)];
-  if (Interaction::DialogueObject* d = dialogueObject.Get())
-    d->DialogueID = id;
-  else if (Interaction::DescriptionObject* d = descriptionObject.Get())
-    d->id = id;
-  else if (Interaction::MultiTargetDialogue* m = multiTargetDialogue.Get())
-    m->dialogueId = id;
-  else
-    engine::Log::Error("[DialogueCycler] Could not find an component to cycle.");
+  if (Interaction::DialogueObject* d = dialogueObject.Get()) d->DialogueID = id;
+  else if (Interaction::DescriptionObject* d = descriptionObject.Get()) d->id = id;
+  else if (Interaction::MultiTargetDialogue* m = multiTargetDialogue.Get()) m->dialogueId = id;
+  else engine::Log::Error("[DialogueCycler] Could not find an component to cycle.");
   currentIndex = (currentIndex + 1) % static_cast<int>(dialogueIds.size());
 }
 

@@ -26,8 +26,7 @@ struct Missing {
 
 // A string member; missing leaves the field empty (noted when noteMissing), any other type is an
 // error.
-void ReadString(const engine::JsonValue& obj, const char* key, std::string& field, bool noteMissing,
-                Missing& missing) {
+void ReadString(const engine::JsonValue& obj, const char* key, std::string& field, bool noteMissing, Missing& missing) {
   const engine::JsonValue v = obj.Member(key);
   if (!v.IsPresent()) {
     if (noteMissing) missing.Note(v);
@@ -44,8 +43,8 @@ std::string PathFor(const std::string& code, TextType type, const std::string& t
 
 const std::map<std::string, std::string>& DialogueLoader::systemToGameLanguage() {
   static const std::map<std::string, std::string> table = {
-      {"English", "en"}, {"Japanese", "jp"},  {"ChineseSimplified", "sch"}, {"Spanish", "es"},
-      {"Portuguese", "bpor"}, {"French", "fr"}, {"German", "ger"},           {"Russian", "rus"},
+      {"English", "en"}, {"Japanese", "jp"}, {"ChineseSimplified", "sch"}, {"Spanish", "es"}, {"Portuguese", "bpor"},
+      {"French", "fr"},  {"German", "ger"},  {"Russian", "rus"},
   };
   return table;
 }
@@ -57,10 +56,8 @@ std::string DialogueLoader::getLanguage() {
 
 std::string DialogueLoader::typeToFolderName(TextType type) {
   switch (type) {
-    case TextType::Interaction:
-      return "Interactions";
-    case TextType::Dialogue:
-      return "Dialogue";
+    case TextType::Interaction: return "Interactions";
+    case TextType::Dialogue: return "Dialogue";
   }
   return {};
 }
@@ -105,15 +102,14 @@ DialogueWrapper DialogueLoader::Parse(std::string_view text, std::string* warnin
   return out;
 }
 
-std::optional<DialogueWrapper> DialogueLoader::TryLoadDialogue(TextType type,
-                                                               const std::string& targetFile) {
+std::optional<DialogueWrapper> DialogueLoader::TryLoadDialogue(TextType type, const std::string& targetFile) {
   const std::string code = getLanguage();
   const std::string relative = PathFor(code, type, targetFile);
   const std::string path = engine::Files::AssetPath(relative);
   Log::Info("You're in LoadDialogue ///////// Language is: " + code);
   if (targetFile.empty() || typeToFolderName(type).empty()) {
-    Log::Error("[DialogueLoader] Cannot load dialogue file '" + targetFile + "' of folder '" +
-               typeToFolderName(type) + "'.");
+    Log::Error("[DialogueLoader] Cannot load dialogue file '" + targetFile + "' of folder '" + typeToFolderName(type) +
+               "'.");
     return std::nullopt;
   }
   std::optional<std::string> text = engine::Files::ReadText(path, kMaxFileBytes);
@@ -125,8 +121,7 @@ std::optional<DialogueWrapper> DialogueLoader::TryLoadDialogue(TextType type,
   try {
     std::string warnings;
     DialogueWrapper wrapper = Parse(*text, &warnings, relative);
-    if (!warnings.empty())
-      Log::Warning("[DialogueLoader] Dialogue file " + relative + " lacks members: " + warnings);
+    if (!warnings.empty()) Log::Warning("[DialogueLoader] Dialogue file " + relative + " lacks members: " + warnings);
     return wrapper;
   } catch (const std::exception& e) {
     Log::Error(std::string("[DialogueLoader] Damaged dialogue file: ") + e.what());

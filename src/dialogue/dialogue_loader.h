@@ -17,8 +17,7 @@ class DialogueLoader {
   // an empty wrapper, so every lookup in it answers "MISSING ID: ...".
   static DialogueWrapper LoadDialogue(TextType type, const std::string& targetFile);
   // The same, but nothing at all when the file cannot be loaded.
-  static std::optional<DialogueWrapper> TryLoadDialogue(TextType type,
-                                                        const std::string& targetFile);
+  static std::optional<DialogueWrapper> TryLoadDialogue(TextType type, const std::string& targetFile);
 
   // Dialogue text is always Simplified Chinese in this build, whatever the preferences say.
   static std::string getLanguage();

@@ -61,8 +61,7 @@ void DialogueManager::Start() { StartRoutine(startUp()); }
 engine::Routine DialogueManager::startUp() {
   if (!descriptionFileName.empty())
     descriptions = DialogueLoader::LoadDialogue(TextType::Interaction, descriptionFileName);
-  else
-    engine::Log::Warning("No scene name set. Description dialogue object will remain empty...");
+  else engine::Log::Warning("No scene name set. Description dialogue object will remain empty...");
   npcNames = DialogueLoader::LoadDialogue(TextType::Interaction, "NPC");
   audioSourceHandler = gameObject()->GetComponent<Audio::AudioSourceHandler>();
 
@@ -74,17 +73,16 @@ engine::Routine DialogueManager::startUp() {
   if (speechGo) speechGo->SetActive(true);
   if (descGo) descGo->SetActive(true);
   engine::Ref<engine::GameObject> speechRef(speechGo), descRef(descGo);
-  std::uint64_t generation = generation_;
+  std::uint64_t generation = dialogueGeneration;
   co_await engine::EndOfFrame();
   // A conversation that started in this first frame keeps its bubble.
-  if (generation != generation_) co_return;
+  if (generation != dialogueGeneration) co_return;
   if (engine::GameObject* go = speechRef.Get()) go->SetActive(false);
   if (engine::GameObject* go = descRef.Get()) go->SetActive(false);
 }
 
-void DialogueManager::StartDialogue(std::vector<Sentence> dialogue, float printDelay,
-                                    engine::Vec3 bubbleWorldPosition, EndEvent endEvent,
-                                    engine::GameObject* target, std::string name,
+void DialogueManager::StartDialogue(std::vector<Sentence> dialogue, float printDelay, engine::Vec3 bubbleWorldPosition,
+                                    EndEvent endEvent, engine::GameObject* target, std::string name,
                                     const std::string& dialogueId) {
   currentBubble = dialogueBubble;
   currentDialogue = std::move(dialogue);
@@ -94,7 +92,7 @@ void DialogueManager::StartDialogue(std::vector<Sentence> dialogue, float printD
   }
   onDialogueEndEvent = std::move(endEvent);
   currentSpeaker = target;
-  currentDialogueId_ = dialogueId;
+  currentDialogueId = dialogueId;
   if (!name.empty()) {
     std::vector<Sentence> entry = npcNames.GetDialogueByID(name);
     name = entry.empty() ? std::string() : entry.front().content;
@@ -112,17 +110,17 @@ void DialogueManager::StartDescription(const std::string& descriptionID, engine:
   }
   onDialogueEndEvent = std::move(endEvent);
   currentSpeaker = nullptr;
-  currentDialogueId_ = descriptionID;
+  currentDialogueId = descriptionID;
   initialise(-1, "");
 }
 
 void DialogueManager::initialise(float printDelay, const std::string& name) {
   if (printDelay <= 0) printDelay = DefaultDelay();
   currentDialogueIndex = 0;
-  currentName_ = name;
-  ++generation_;
-  open_ = true;
-  finishing_ = false;
+  currentName = name;
+  ++dialogueGeneration;
+  open = true;
+  finishing = false;
   isInDialogue = false;
   objectIsLocking = false;
   shownObject.clear();
@@ -130,23 +128,21 @@ void DialogueManager::initialise(float printDelay, const std::string& name) {
   DialogueBubble* bubble = currentBubble.Get();
   if (currentDialogue.empty()) {
     // A conversation without sentences has nothing to show; it still ends the normal way.
-    engine::Log::Error("[DialogueManager] The conversation '" + currentDialogueId_ + "' has no sentences.");
+    engine::Log::Error("[DialogueManager] The conversation '" + currentDialogueId + "' has no sentences.");
     currentDialogue.emplace_back("");
   }
   engine::TweenHandle fade;
-  if (bubble)
-    fade = bubble->BeginDialogue(currentDialogue.front().content, printDelay, name);
-  else
-    engine::Log::Error("[DialogueManager] No bubble is set for this conversation.");
+  if (bubble) fade = bubble->BeginDialogue(currentDialogue.front().content, printDelay, name);
+  else engine::Log::Error("[DialogueManager] No bubble is set for this conversation.");
 
   if (Player::PlayerController* player = Player::PlayerController::Instance()) player->movementEnabled = false;
-  StartRoutine(waitForFadeIn(fade, generation_));
+  StartRoutine(waitForFadeIn(fade, dialogueGeneration));
   playSound("BubbleAppears");
 }
 
 engine::Routine DialogueManager::waitForFadeIn(engine::TweenHandle fade, std::uint64_t generation) {
   co_await fade;
-  if (generation == generation_) isInDialogue = true;
+  if (generation == dialogueGeneration) isInDialogue = true;
 }
 
 void DialogueManager::Update() {
@@ -229,7 +225,7 @@ void DialogueManager::executeSentence() {
       if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("book");
       // The same trigger opens and closes the book pose; what a conversation leaves open is
       // closed when it ends.
-      heroReading_ = !heroReading_;
+      heroReading = !heroReading;
       advance();
     }
   } else if (type == SentenceType::SFX) {
@@ -245,9 +241,9 @@ void DialogueManager::executeSentence() {
 }
 
 void DialogueManager::FinishDialogue() {
-  if (finishing_) return;
-  finishing_ = true;
-  StartRoutine(finishDialogue(generation_));
+  if (finishing) return;
+  finishing = true;
+  StartRoutine(finishDialogue(dialogueGeneration));
 }
 
 engine::Routine DialogueManager::finishDialogue(std::uint64_t generation) {
@@ -260,17 +256,17 @@ engine::Routine DialogueManager::finishDialogue(std::uint64_t generation) {
   }
   playSound("BubbleDisappears");
   // The end event may have started the next conversation: it then owns its bubble and the hero.
-  const bool replaced = generation != generation_;
+  const bool replaced = generation != dialogueGeneration;
   if (DialogueBubble* bubble = closing.Get(); bubble && !(replaced && closing == currentBubble))
     co_await bubble->EndDialogue();
-  if (replaced || generation != generation_) co_return;
-  open_ = false;
+  if (replaced || generation != dialogueGeneration) co_return;
+  open = false;
   if (Player::PlayerController* player = Player::PlayerController::Instance()) {
     player->movementEnabled = true;
     if (!player->IsInMultiTargetDialogue && hadSpeaker)
       if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("idle");
   }
-  if (std::exchange(heroReading_, false))
+  if (std::exchange(heroReading, false))
     if (engine::Animator* hero = HeroAnimator()) hero->SetTrigger("book");
   if (auto* local = GameManagement::LocalManager::LocalManager::Instance())
     if (local->InteractionManager) local->InteractionManager->FinishedInteraction();
@@ -289,7 +285,7 @@ void DialogueManager::playSound(const std::string& name) {
 }
 
 std::string DialogueManager::CurrentSpeakerName() const {
-  if (!currentName_.empty()) return currentName_;
+  if (!currentName.empty()) return currentName;
   if (engine::GameObject* speaker = currentSpeaker.Get()) return speaker->name;
   return {};
 }

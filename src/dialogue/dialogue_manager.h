@@ -60,7 +60,7 @@ class DialogueManager : public engine::Component {
   // State, for dialogue objects, tests and reports.
   bool IsInDialogue() const { return isInDialogue; }
   // A conversation is on screen: from its start until its bubble has closed.
-  bool IsOpen() const { return open_; }
+  bool IsOpen() const { return open; }
   bool ObjectIsLocking() const { return objectIsLocking; }
   bool InputLocked() const { return inputLock; }
   const std::string& ShownObject() const { return shownObject; }
@@ -68,7 +68,7 @@ class DialogueManager : public engine::Component {
   const std::vector<Sentence>& CurrentDialogue() const { return currentDialogue; }
   DialogueBubble* CurrentBubble() const { return currentBubble.Get(); }
   engine::GameObject* CurrentSpeaker() const { return currentSpeaker.Get(); }
-  const std::string& CurrentDialogueId() const { return currentDialogueId_; }
+  const std::string& CurrentDialogueId() const { return currentDialogueId; }
   // The name in the name box, else the speaking object's name; empty for descriptions.
   std::string CurrentSpeakerName() const;
   const DialogueWrapper& NpcNames() const { return npcNames; }
@@ -100,13 +100,13 @@ class DialogueManager : public engine::Component {
   std::string shownObject;
   engine::Ref<Audio::AudioSourceHandler> audioSourceHandler;
 
-  std::string currentDialogueId_;
-  std::string currentName_;
-  bool open_ = false;
-  bool finishing_ = false;
+  std::string currentDialogueId;
+  std::string currentName;
+  bool open = false;
+  bool finishing = false;
   // A "fennow book" sentence has put the hero in his reading pose and none has ended it yet.
-  bool heroReading_ = false;
-  std::uint64_t generation_ = 0;
+  bool heroReading = false;
+  std::uint64_t dialogueGeneration = 0;
 };
 
 }  // namespace fennow::Dialogue

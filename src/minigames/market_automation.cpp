@@ -82,7 +82,8 @@ bool NextSwap(Stamps::StampPuzzle* picture, Stamps::PuzzleStamp** first, Stamps:
   }
   if (!mover) return false;
   Stamps::GridPlace q = mover->GetCurrentLocation(), p = mover->GetTargetLocation();
-  Stamps::GridPlace next = q.x != p.x ? Stamps::GridPlace{q.x + (p.x > q.x ? 1 : -1), q.y} : Stamps::GridPlace{q.x, q.y - 1};
+  Stamps::GridPlace next =
+      q.x != p.x ? Stamps::GridPlace{q.x + (p.x > q.x ? 1 : -1), q.y} : Stamps::GridPlace{q.x, q.y - 1};
   *first = mover;
   *second = StampAt(picture, next);
   return *second != nullptr;
@@ -344,7 +345,8 @@ void RegisterMarketAutomation() {
         return ServeCoffee();
       });
   engine::ScriptPredicates::RegisterStep(
-      "solve stamp picture by touch", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+      "solve stamp picture by touch",
+      [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
           *error = "wants: solve stamp picture by touch";
           return {};

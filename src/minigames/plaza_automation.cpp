@@ -158,7 +158,8 @@ void RegisterPlazaAutomation() {
         return DustCarpetsByTouch();
       });
   engine::ScriptPredicates::RegisterStep(
-      "dust carpets by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+      "dust carpets by pointer",
+      [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
           *error = "wants: dust carpets by pointer";
           return {};
@@ -166,7 +167,8 @@ void RegisterPlazaAutomation() {
         return DustCarpetsByPointer();
       });
   engine::ScriptPredicates::RegisterStep(
-      "search tent by pointer", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+      "search tent by pointer",
+      [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
           *error = "wants: search tent by pointer";
           return {};

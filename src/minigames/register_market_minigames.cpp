@@ -146,7 +146,8 @@ void RegisterStamps(engine::ComponentRegistry& reg) {
       .Field("xSlideAmmount", &StampPuzzle::xSlideAmmount)
       .Field("onlyNeighborsAllowed", &StampPuzzle::onlyNeighborsAllowed)
       .Field("ySlideAmmount", &StampPuzzle::ySlideAmmount);
-  reg.Type<StampPuzzleCursorBehaviour>("StampPuzzleCursorBehaviour").Field("swapTime", &StampPuzzleCursorBehaviour::swapTime);
+  reg.Type<StampPuzzleCursorBehaviour>("StampPuzzleCursorBehaviour")
+      .Field("swapTime", &StampPuzzleCursorBehaviour::swapTime);
   reg.Type<StampPuzzleManager>("StampPuzzleManager")
       .Field("flagName", &StampPuzzleManager::flagName)
       .Field("flagValue", &StampPuzzleManager::flagValue)

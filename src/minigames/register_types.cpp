@@ -112,7 +112,8 @@ void RegisterMinigameTypes() {
       .Field("targetGear", &GearHint::targetGear)
       .Field("space", &GearHint::space)
       .Field("playSoundOnFade", &GearHint::playSoundOnFade);
-  reg.Type<GearsCursorBehaviour>("GearsCursorBehaviour").Field("minigameManager", &GearsCursorBehaviour::minigameManager);
+  reg.Type<GearsCursorBehaviour>("GearsCursorBehaviour")
+      .Field("minigameManager", &GearsCursorBehaviour::minigameManager);
   RegisterMarketMinigameTypes();
   RegisterPlazaMinigameTypes();
 }

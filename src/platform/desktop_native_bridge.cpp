@@ -33,7 +33,9 @@ std::map<std::string, std::string> ReadArchives(const std::string& path) {
     std::string data;
     if (v.ReadString(&data)) store[std::string(version)] = std::move(data);
   });
-  if (in.HasErrors()) engine::Log::Warning("[DesktopNativeBridge] Archive file is damaged (" + in.Summary() + "); keeping what could be read");
+  if (in.HasErrors())
+    engine::Log::Warning("[DesktopNativeBridge] Archive file is damaged (" + in.Summary() +
+                         "); keeping what could be read");
   return store;
 }
 
@@ -93,7 +95,8 @@ void DesktopNativeBridge::ArchiveCommand(int command, const std::string& text) {
   std::map<std::string, std::string> store = ReadArchives(ArchivePath());
   Json answer;
   auto write = [&] {
-    if (!WriteArchives(ArchivePath(), store)) engine::Log::Error("[DesktopNativeBridge] Could not write " + ArchivePath());
+    if (!WriteArchives(ArchivePath(), store))
+      engine::Log::Error("[DesktopNativeBridge] Could not write " + ArchivePath());
   };
   if (command == A::setGameArchive_) {
     auto sep = text.find('_');
@@ -172,7 +175,8 @@ void DesktopNativeBridge::ReciveMessageFromZandor(int command, const std::string
         Reply(NimbSDKCallback::OnSelectResult, "false_false");
         break;
       }
-      Reply(NimbSDKCallback::OnSelectResult, std::string("true_") + (ContainsBlockedWord(text, *list) ? "true" : "false"));
+      Reply(NimbSDKCallback::OnSelectResult,
+            std::string("true_") + (ContainsBlockedWord(text, *list) ? "true" : "false"));
       break;
     }
     default: break;  // hides, analytics, vibration, exit, store pages: nothing to answer

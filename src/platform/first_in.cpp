@@ -33,7 +33,7 @@ NIMBUserExtraData RoleReport() {
 
 void FirstIn::Awake() {
   if (instance && instance != this) {
-    duplicate_ = true;
+    duplicate = true;
     engine::Destroy(gameObject());
     return;
   }
@@ -61,7 +61,7 @@ void FirstIn::Awake() {
 }
 
 void FirstIn::Start() {
-  if (duplicate_) return;
+  if (duplicate) return;
   NimbSDKManager::Instance()->Login();
 }
 

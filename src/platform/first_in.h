@@ -16,7 +16,7 @@ class FirstIn : public engine::Component {
 
  private:
   static inline FirstIn* instance = nullptr;
-  bool duplicate_ = false;
+  bool duplicate = false;
 };
 
 }  // namespace fennow::NimbSDK

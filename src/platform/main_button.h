@@ -14,8 +14,8 @@ namespace fennow::NimbSDK {
 
 class MainButton : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> startButton, OptionsButton;                         // first start
-  engine::Ref<engine::GameObject> ContinueButton, NewGame, ContinueOptionsButton;    // with a save
+  engine::Ref<engine::GameObject> startButton, OptionsButton;                      // first start
+  engine::Ref<engine::GameObject> ContinueButton, NewGame, ContinueOptionsButton;  // with a save
 
   static std::string saveFilePath();
   void initPanel();

@@ -13,6 +13,7 @@ class NativeBridge {
  public:
   virtual ~NativeBridge() = default;
   // The command entry of the native side. May throw; callers log and go on.
+  // Spelled as the device side names its command entry; the bridge must answer to this name.
   virtual void ReciveMessageFromZandor(int command, const std::string& text) = 0;
   virtual bool CallBool(const std::string& method) = 0;
   virtual int CallInt(const std::string& method) = 0;

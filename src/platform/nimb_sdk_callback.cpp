@@ -91,8 +91,8 @@ void NimbSDKCallback::OnDestroy() {
 
 void NimbSDKCallback::recieveMessageFromAndroid(const std::string& data) {
   if (data.size() > kMaxReplyBytes)
-    return Drop("SDK reply: larger than " + engine::JsonReader::SizeText(kMaxReplyBytes) + " (" + std::to_string(data.size()) +
-                " bytes)");
+    return Drop("SDK reply: larger than " + engine::JsonReader::SizeText(kMaxReplyBytes) + " (" +
+                std::to_string(data.size()) + " bytes)");
   engine::JsonReader in("SDK reply");
   const engine::JsonValue j = ObjectOf(in, data);
   if (!j.IsPresent()) return Drop(in.Summary());
@@ -126,8 +126,7 @@ void NimbSDKCallback::Dowork(int type, const std::string& msg) {
       engine::Log::Info("[NimbSDKCallback] 登录失败 " + MaskSecret(msg));
       Call(sdk.OnLoginFail, "OnLoginFail");
       break;
-    case Exit:
-      break;
+    case Exit: break;
     case PayResult: {
       engine::JsonReader in("pay result");
       const engine::JsonValue m = ObjectOf(in, msg);
@@ -154,23 +153,20 @@ void NimbSDKCallback::Dowork(int type, const std::string& msg) {
     case onResult:
       // Rewarded videos and interstitial closes share this reply; each waiting request hears it.
       if (!sdk.OnRewardVideo && !sdk.OnIntersClose) {
-        engine::Log::Warning("[NimbSDKCallback] No request is waiting for a video or interstitial result; reply dropped");
+        engine::Log::Warning(
+            "[NimbSDKCallback] No request is waiting for a video or interstitial result; reply dropped");
         break;
       }
       if (auto reward = sdk.OnRewardVideo) reward(msg);
       engine::Log::Info("[NimbSDKCallback] 插屏关闭的回调：" + Shortened(msg));
       if (auto close = sdk.OnIntersClose) close(msg);
       break;
-    case onResourceResult:
-      Call(sdk.OnResourceResult, "OnResourceResult", msg);
-      break;
+    case onResourceResult: Call(sdk.OnResourceResult, "OnResourceResult", msg); break;
     case LogOut:
       NimbSDKManager::Instance()->IsLogin = false;
       Call(sdk.OnLoginOut, "OnLoginOut");
       break;
-    case onSwitchAccount:
-      Call(sdk.OnSwitchAccount, "OnSwitchAccount");
-      break;
+    case onSwitchAccount: Call(sdk.OnSwitchAccount, "OnSwitchAccount"); break;
     case getGameArchive:
       engine::Log::Info("[NimbSDKCallback] msg::::::::::存档" + Shortened(msg));
       Call(sdk.OnGameArchiveResult, "OnGameArchiveResult", msg);
@@ -211,9 +207,7 @@ void NimbSDKCallback::Dowork(int type, const std::string& msg) {
       }
       break;
     }
-    default:
-      engine::Log::Warning("[NimbSDKCallback] Unknown reply type " + std::to_string(type) + "; dropped");
-      break;
+    default: engine::Log::Warning("[NimbSDKCallback] Unknown reply type " + std::to_string(type) + "; dropped"); break;
   }
 }
 

@@ -12,9 +12,20 @@ namespace fennow::NimbSDK {
 class NimbSDKCallback : public engine::Component {
  public:
   enum FromAndroid : int {
-    InitSDKSuccessful = 0, InitSDKFail = 1, LoginSuccess = 2, LoginFail = 3, Exit = 4, PayResult = 5,
-    onRedeemResult = 6, onResult = 7, onResourceResult = 8, LogOut = 9, onSwitchAccount = 10,
-    getGameArchive = 12, OnSelectResult = 13, onAdResult = 14,
+    InitSDKSuccessful = 0,
+    InitSDKFail = 1,
+    LoginSuccess = 2,
+    LoginFail = 3,
+    Exit = 4,
+    PayResult = 5,
+    onRedeemResult = 6,
+    onResult = 7,
+    onResourceResult = 8,
+    LogOut = 9,
+    onSwitchAccount = 10,
+    getGameArchive = 12,
+    OnSelectResult = 13,
+    onAdResult = 14,
   };
   // Replies longer than this are dropped unread.
   static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
@@ -23,6 +34,7 @@ class NimbSDKCallback : public engine::Component {
   static NimbSDKCallback* InitCallback();
   static NimbSDKCallback* Instance() { return instance; }
 
+  // Spelled as the device side and the scene wiring call it: the name is part of the bridge.
   void recieveMessageFromAndroid(const std::string& data);
   void Dowork(int type, const std::string& msg);
 

@@ -56,7 +56,9 @@ class NimbSDKInterface {
   virtual void checkBigNative() {}
   virtual void OpenMoreGame() {}
   virtual bool isSupportExit() { return false; }
-  virtual void UmCustomEvent(const std::string& eventId, const std::string& eventData) { (void)eventId, (void)eventData; }
+  virtual void UmCustomEvent(const std::string& eventId, const std::string& eventData) {
+    (void)eventId, (void)eventData;
+  }
   virtual bool getNativeIntersFlag() { return false; }
   virtual void showNativeInters() {}
   virtual void switchAccount() {}
@@ -77,7 +79,9 @@ class NimbSDKInterface {
   virtual bool isSingleGame() { return false; }
   virtual void submitExtraData(const NIMBUserExtraData& userExtraData) { (void)userExtraData; }
   virtual void ShowAchievementUI() {}
-  virtual void SetAchievementProgress(const std::string& achievementId, float progress) { (void)achievementId, (void)progress; }
+  virtual void SetAchievementProgress(const std::string& achievementId, float progress) {
+    (void)achievementId, (void)progress;
+  }
 
   // False (with the reason logged and OnPayResult(1, ...)) when a required member is empty.
   bool checkPayParams(const NIMBPayParams& payParams);

@@ -12,14 +12,45 @@ namespace fennow::NimbSDK {
 class NimbSDKInterfaceAndroid : public NimbSDKInterface {
  public:
   enum SendAndroid : int {
-    InitSDK = 0, Login_ = 1, Pay_ = 2, ShowInterVideo = 3, BannerAD = 4, ShowRewardedVideo = 5, Gift_ = 6,
-    payOK = 7, Exit_ = 8, ShowSplash_ = 11, getGameObbRes_ = 12, OpenMoment = 13, HideBanner_ = 14,
-    getBigNativeFlag_ = 15, hideBigNative_ = 16, checkBigNative_ = 17, OpenMoreGame_ = 18, showBigNative_ = 19,
-    UmCustomEvent_ = 20, UmCustomEvents = 21, switchAccount_ = 22, onLogout = 23, UmRegisterEvent_ = 24,
-    setGameArchive_ = 25, getGameArchive_ = 26, showNativeInters_ = 27, setVibrator_ = 28, getBlockedWords_ = 30,
-    ClearGameArchive_ = 31, showHiddenVideo = 32, ShowFloatIcon_ = 34, HideFloatIcon_ = 35, SelectmutualPush = 37,
-    setUserProperty = 38, submitExtraData_ = 39, showProtocol = 40, showUserAgreement = 41,
-    ShowNativeLucency_ = 42, HideNativeLucency_ = 43,
+    InitSDK = 0,
+    Login_ = 1,
+    Pay_ = 2,
+    ShowInterVideo = 3,
+    BannerAD = 4,
+    ShowRewardedVideo = 5,
+    Gift_ = 6,
+    payOK = 7,
+    Exit_ = 8,
+    ShowSplash_ = 11,
+    getGameObbRes_ = 12,
+    OpenMoment = 13,
+    HideBanner_ = 14,
+    getBigNativeFlag_ = 15,
+    hideBigNative_ = 16,
+    checkBigNative_ = 17,
+    OpenMoreGame_ = 18,
+    showBigNative_ = 19,
+    UmCustomEvent_ = 20,
+    UmCustomEvents = 21,
+    switchAccount_ = 22,
+    onLogout = 23,
+    UmRegisterEvent_ = 24,
+    setGameArchive_ = 25,
+    getGameArchive_ = 26,
+    showNativeInters_ = 27,
+    setVibrator_ = 28,
+    getBlockedWords_ = 30,
+    ClearGameArchive_ = 31,
+    showHiddenVideo = 32,
+    ShowFloatIcon_ = 34,
+    HideFloatIcon_ = 35,
+    SelectmutualPush = 37,
+    setUserProperty = 38,
+    submitExtraData_ = 39,
+    showProtocol = 40,
+    showUserAgreement = 41,
+    ShowNativeLucency_ = 42,
+    HideNativeLucency_ = 43,
   };
 
   // The native side this back end talks to (the activity object of a device build).
@@ -55,7 +86,9 @@ class NimbSDKInterfaceAndroid : public NimbSDKInterface {
   void switchAccount() override { Send(switchAccount_, ""); }
   void setVibrator(int ms) override { Send(setVibrator_, std::to_string(ms)); }
   void UmRegisterEvent(const std::string& name) override { Send(UmRegisterEvent_, name); }
-  void setGameArchive(const std::string& version, const std::string& data) override { Send(setGameArchive_, version + "_" + data); }
+  void setGameArchive(const std::string& version, const std::string& data) override {
+    Send(setGameArchive_, version + "_" + data);
+  }
   void getGameArchive(const std::string& version) override { Send(getGameArchive_, version); }
   void ClearGameArchive(const std::string& version) override { Send(ClearGameArchive_, version); }
   bool getHiddenVideoFlag() override { return QueryBool("getHiddenVideoFlag"); }

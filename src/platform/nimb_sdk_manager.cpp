@@ -104,7 +104,9 @@ void NimbSDKManager::Pay(const NIMBPayParams& payParams) {
   else _nimbSDKInterface().Login();
 }
 
-void NimbSDKManager::SetPropDeliveredComplete(const std::string& orderId) { _nimbSDKInterface().SetPropDeliveredComplete(orderId); }
+void NimbSDKManager::SetPropDeliveredComplete(const std::string& orderId) {
+  _nimbSDKInterface().SetPropDeliveredComplete(orderId);
+}
 void NimbSDKManager::GetGift(const std::string& code) { _nimbSDKInterface().Gift(code); }
 bool NimbSDKManager::isSingleGame() { return _nimbSDKInterface().isSingleGame(); }
 int NimbSDKManager::RequestChannelValue() { return _nimbSDKInterface().requestChannelValue(); }
@@ -112,7 +114,9 @@ void NimbSDKManager::OpenMoreGame() { _nimbSDKInterface().OpenMoreGame(); }
 void NimbSDKManager::Exit() { _nimbSDKInterface().Exit(); }
 void NimbSDKManager::submitExtraData(const NIMBUserExtraData& data) { _nimbSDKInterface().submitExtraData(data); }
 void NimbSDKManager::ShowAchievementUI() { _nimbSDKInterface().ShowAchievementUI(); }
-void NimbSDKManager::SetAchievementProgress(const std::string& id, float progress) { _nimbSDKInterface().SetAchievementProgress(id, progress); }
+void NimbSDKManager::SetAchievementProgress(const std::string& id, float progress) {
+  _nimbSDKInterface().SetAchievementProgress(id, progress);
+}
 void NimbSDKManager::HidenBanner() { _nimbSDKInterface().HideBanner(); }
 void NimbSDKManager::HidenBigNative() { _nimbSDKInterface().hideBigNative(); }
 void NimbSDKManager::HidenFloatIcon() { _nimbSDKInterface().HideFloatIcon(); }
@@ -128,7 +132,8 @@ void NimbSDKManager::ShowSplash(AdCallbacks cb) {
   sdk.ShowSplash();
 }
 
-void NimbSDKManager::ShowBanner(const std::string& msg, std::function<void()> onAdClicked, std::function<void()> OnAdClosed) {
+void NimbSDKManager::ShowBanner(const std::string& msg, std::function<void()> onAdClicked,
+                                std::function<void()> OnAdClosed) {
   NimbSDKInterface& sdk = _nimbSDKInterface();
   AdCallbacks cb;
   cb.onAdClicked = std::move(onAdClicked);
@@ -204,7 +209,8 @@ void NimbSDKManager::ShowHidenVideo(std::function<void()> success, std::function
 }
 
 void NimbSDKManager::ShowHiddenVideo() {
-  if (engine::Device::NetworkReachable() && _nimbSDKInterface().getHiddenVideoFlag()) _nimbSDKInterface().ShowHiddenVideo();
+  if (engine::Device::NetworkReachable() && _nimbSDKInterface().getHiddenVideoFlag())
+    _nimbSDKInterface().ShowHiddenVideo();
 }
 
 void NimbSDKManager::ShowFloatIcon(float x, float y, AdCallbacks cb) {
@@ -227,7 +233,8 @@ void NimbSDKManager::UmCustomeEvents(const std::string& eventId, const std::stri
   _nimbSDKInterface().UmCustomEvent(eventId, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void NimbSDKManager::UmCustomeEventDictionary(const std::string& eventId, const std::map<std::string, std::string>& eventData) {
+void NimbSDKManager::UmCustomeEventDictionary(const std::string& eventId,
+                                              const std::map<std::string, std::string>& eventData) {
   nlohmann::json j = nlohmann::json::object();
   for (const auto& [k, v] : eventData) j[k] = v;
   _nimbSDKInterface().UmCustomEvent(eventId, j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -244,9 +251,9 @@ void NimbSDKManager::InstallArchive(std::function<void(const std::string&)> call
   _nimbSDKInterface().OnGameArchiveResult = [callback = std::move(callback)](const std::string& msg) {
     // Capped like every reply before anything else looks at it.
     engine::JsonReader in("archive reply");
-    const engine::JsonValue archive =
-        in.Parse(msg, engine::JsonLimits{NimbSDKCallback::kMaxReplyBytes, 8}) ? in.RootObject().Member("gameArchive")
-                                                                               : engine::JsonValue();
+    const engine::JsonValue archive = in.Parse(msg, engine::JsonLimits{NimbSDKCallback::kMaxReplyBytes, 8})
+                                          ? in.RootObject().Member("gameArchive")
+                                          : engine::JsonValue();
     if (!archive.IsPresent()) {
       engine::Log::Warning("[NimbSDKManager] Archive reply without \"gameArchive\"" +
                            (in.HasErrors() ? " (" + in.Summary() + ")" : std::string()) + "; dropped");
@@ -259,7 +266,8 @@ void NimbSDKManager::InstallArchive(std::function<void(const std::string&)> call
   };
 }
 
-void NimbSDKManager::SetGameArchive(const std::string& id, const std::string& data, std::function<void(const std::string&)> callback) {
+void NimbSDKManager::SetGameArchive(const std::string& id, const std::string& data,
+                                    std::function<void(const std::string&)> callback) {
   InstallArchive(std::move(callback));
   _nimbSDKInterface().setGameArchive(id, data);
 }

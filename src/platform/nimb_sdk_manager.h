@@ -18,8 +18,8 @@ class NimbSDKInterface;
 
 // The nine optional callbacks of an advertisement request.
 struct AdCallbacks {
-  std::function<void()> onLoad, onLoadSucess, onLoadFailed, onAdShow, onAdShowSuccess, onAdShowFailed,
-      onAdClicked, OnAdClosed, OnAdReward;
+  std::function<void()> onLoad, onLoadSucess, onLoadFailed, onAdShow, onAdShowSuccess, onAdShowFailed, onAdClicked,
+      OnAdClosed, OnAdReward;
 };
 
 class NimbSDKManager : public engine::Component {
@@ -48,6 +48,7 @@ class NimbSDKManager : public engine::Component {
   void submitExtraData(const NIMBUserExtraData& data);
   void ShowAchievementUI();
   void SetAchievementProgress(const std::string& id, float progress);
+  // Kept as the facade's callers spell it.
   void HidenBanner();
   void HidenBigNative();
   void HidenFloatIcon();
@@ -58,7 +59,8 @@ class NimbSDKManager : public engine::Component {
   bool IsNativeIntersFlag();
 
   void ShowSplash(AdCallbacks cb = {});
-  void ShowBanner(const std::string& msg, std::function<void()> onAdClicked = {}, std::function<void()> OnAdClosed = {});
+  void ShowBanner(const std::string& msg, std::function<void()> onAdClicked = {},
+                  std::function<void()> OnAdClosed = {});
   void ShowInters(std::function<void()> closesuccess, AdCallbacks cb = {});
   void ShowInters();
   void ShowBigNative(AdCallbacks cb = {});

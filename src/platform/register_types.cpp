@@ -13,7 +13,8 @@ void RegisterPlatformTypes() {
   using namespace NimbSDK;
   engine::ComponentRegistry& reg = engine::Registry();
   reg.Type<NimbSDKManager>("NimbSDKManager").Field("version", &NimbSDKManager::version);
-  reg.Type<NimbSDKCallback>("NimbSDKCallback").Method("recieveMessageFromAndroid", &NimbSDKCallback::recieveMessageFromAndroid);
+  reg.Type<NimbSDKCallback>("NimbSDKCallback")
+      .Method("recieveMessageFromAndroid", &NimbSDKCallback::recieveMessageFromAndroid);
   reg.Type<ToastMgr>("ToastMgr").Field("toastText", &ToastMgr::toastText).Field("panel", &ToastMgr::panel);
   RegisterStartupTypes();
 }

@@ -42,7 +42,7 @@ void SocialService::SetCurrent(std::unique_ptr<SocialService> service) { Slot() 
 std::string DesktopSocialService::FilePath() { return engine::Files::Join(engine::Files::DataDir(), kFileName); }
 
 void DesktopSocialService::Authenticate(std::function<void(bool)> done) {
-  authenticated_ = true;
+  authenticated = true;
   engine::Log::Info("[SocialService] Local player signed in (desktop)");
   if (done) done(true);
 }
@@ -52,7 +52,8 @@ void DesktopSocialService::ReportScore(long long score, const std::string& board
   if (done) done(true);
 }
 
-void DesktopSocialService::ReportProgress(const std::string& achievement, double progress, std::function<void(bool)> done) {
+void DesktopSocialService::ReportProgress(const std::string& achievement, double progress,
+                                          std::function<void(bool)> done) {
   if (achievement.empty() || !std::isfinite(progress)) {
     engine::Log::Warning("[SocialService] Achievement report refused: empty id or bad progress");
     if (done) done(false);
@@ -67,8 +68,12 @@ void DesktopSocialService::ReportProgress(const std::string& achievement, double
   if (done) done(ok);
 }
 
-void DesktopSocialService::ShowAchievementsUI() { engine::Log::Info("[SocialService] Achievements screen (desktop: none)"); }
-void DesktopSocialService::ShowLeaderboardUI() { engine::Log::Info("[SocialService] Leaderboard screen (desktop: none)"); }
+void DesktopSocialService::ShowAchievementsUI() {
+  engine::Log::Info("[SocialService] Achievements screen (desktop: none)");
+}
+void DesktopSocialService::ShowLeaderboardUI() {
+  engine::Log::Info("[SocialService] Leaderboard screen (desktop: none)");
+}
 
 std::vector<std::string> DesktopSocialService::LoadAchievements() {
   std::vector<std::string> out;

@@ -28,7 +28,7 @@ class DesktopSocialService : public SocialService {
  public:
   static constexpr const char* kFileName = "achievements.json";
   void Authenticate(std::function<void(bool)> done) override;
-  bool IsAuthenticated() const override { return authenticated_; }
+  bool IsAuthenticated() const override { return authenticated; }
   void ReportScore(long long score, const std::string& board, std::function<void(bool)> done) override;
   void ReportProgress(const std::string& achievement, double progress, std::function<void(bool)> done) override;
   void ShowAchievementsUI() override;
@@ -37,7 +37,7 @@ class DesktopSocialService : public SocialService {
 
  private:
   static std::string FilePath();
-  bool authenticated_ = false;
+  bool authenticated = false;
 };
 
 }  // namespace fennow

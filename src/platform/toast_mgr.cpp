@@ -23,9 +23,9 @@ void ToastMgr::Show(const std::string& mess, std::function<void()>) {
     // The panel grows to hold a longer notice (a file's path, say) and keeps its own size for
     // shorter ones.
     if (auto* rect = p && l ? p->GetComponent<engine::RectTransform>() : nullptr) {
-      if (!t->panelSize_) t->panelSize_ = rect->size;
+      if (!t->panelSize) t->panelSize = rect->size;
       const engine::Vec2 text = l->PreferredSize();
-      rect->size = {std::max(t->panelSize_->x, text.x + 2 * kPadding), std::max(t->panelSize_->y, text.y + kPadding)};
+      rect->size = {std::max(t->panelSize->x, text.x + 2 * kPadding), std::max(t->panelSize->y, text.y + kPadding)};
     }
   });
 }

@@ -28,7 +28,7 @@ class ToastMgr : public SingletonComponent<ToastMgr> {
 
  private:
   static constexpr float kPadding = 48;
-  std::optional<engine::Vec2> panelSize_;  // as the scene made it
+  std::optional<engine::Vec2> panelSize;  // as the scene made it
 };
 
 }  // namespace fennow::NimbSDK

@@ -43,7 +43,7 @@ void ArtSheet::Place(const std::string& spritePath, float x, float y, float box)
   float py = y + (pivot.y - 0.5f) * size.y * scale;
   go->transform()->SetLocalPosition({px, py, 0});
   go->transform()->SetLocalScale({scale, scale, 1});
-  ++placed_;
+  ++placed;
 }
 
 void ArtSheet::Awake() {
@@ -70,7 +70,7 @@ void ArtSheet::Awake() {
     for (std::size_t f = 0; f < frames.size(); ++f)
       Place(frames[f], start + (static_cast<float>(f) + 0.5f) * step, stripY + stripHeight * 0.5f, stripHeight);
   }
-  engine::Log::Info("[ArtSheet] placed " + std::to_string(placed_) + " sprites");
+  engine::Log::Info("[ArtSheet] placed " + std::to_string(placed) + " sprites");
 }
 
 }  // namespace fennow

@@ -13,19 +13,19 @@ class ArtSheet : public engine::Component {
  public:
   std::vector<std::string> folders;  // under the sprite folder, e.g. "ui", "fennow"
   int columns = 24;
-  float cellSize = 52;        // world units per cell
-  float top = 340;            // y of the first row's top edge
-  std::string stripPrefix;    // e.g. "fennow/walk_horizontal_": frames _0, _1, ... side by side
+  float cellSize = 52;      // world units per cell
+  float top = 340;          // y of the first row's top edge
+  std::string stripPrefix;  // e.g. "fennow/walk_horizontal_": frames _0, _1, ... side by side
   float stripHeight = 150;
-  float stripY = -290;        // the strip's baseline
+  float stripY = -290;  // the strip's baseline
 
   void Awake() override;
 
-  int placedCount() const { return placed_; }
+  int placedCount() const { return placed; }
 
  private:
   void Place(const std::string& spritePath, float x, float y, float box);
-  int placed_ = 0;
+  int placed = 0;
 };
 
 }  // namespace fennow

@@ -105,7 +105,8 @@ void RegisterPresentationTypes() {
         .Field("rightBound", &FieldBalloonCart::rightBound)
         .Field("tweenHeight", &FieldBalloonCart::tweenHeight)
         .Field("tweenDuration", &FieldBalloonCart::tweenDuration);
-    reg.Type<ActivateRandomGameObject>("ActivateRandomGameObject").Field("gameObjects", &ActivateRandomGameObject::gameObjects);
+    reg.Type<ActivateRandomGameObject>("ActivateRandomGameObject")
+        .Field("gameObjects", &ActivateRandomGameObject::gameObjects);
     reg.Type<RandomlyRepositionObject>("RandomlyRepositionObject")
         .Field("leftBound", &RandomlyRepositionObject::leftBound)
         .Field("rightBound", &RandomlyRepositionObject::rightBound)

@@ -116,7 +116,8 @@ void RegisterStoryTypes() {
         .Field("dreamCompleteFlag", &MagicianTent::PostDreamEvent::dreamCompleteFlag)
         .Field("postMinigameCompleteFlag", &MagicianTent::PostDreamEvent::postMinigameCompleteFlag)
         .Field("postMinigameId", &MagicianTent::PostDreamEvent::postMinigameId);
-    reg.Type<MagicianTent::DreamStartEvent>("DreamStartEvent").Method("DestroySelf", &MagicianTent::DreamStartEvent::DestroySelf);
+    reg.Type<MagicianTent::DreamStartEvent>("DreamStartEvent")
+        .Method("DestroySelf", &MagicianTent::DreamStartEvent::DestroySelf);
   }
   {
     using namespace Story;

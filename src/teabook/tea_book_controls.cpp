@@ -25,7 +25,8 @@ void TeaBookControls::Awake() {
 }
 
 void TeaBookControls::FadeControls(float target) {
-  if (auto* t = closeText.Get()) engine::Tweens::Fade(t, target, fadeDuration).SetEase(fadeEase).SetLink(t->gameObject());
+  if (auto* t = closeText.Get())
+    engine::Tweens::Fade(t, target, fadeDuration).SetEase(fadeEase).SetLink(t->gameObject());
   for (auto& s : spritesToFade)
     if (auto* r = s.Get()) engine::Tweens::Fade(r, target, fadeDuration).SetEase(fadeEase).SetLink(r->gameObject());
 }

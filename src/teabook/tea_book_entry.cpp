@@ -28,13 +28,11 @@ std::optional<TeaBookEntryContentWrapper> TeaBookEntryContentWrapper::Parse(cons
     const engine::JsonValue entry = e.ReportingTo(&entryErrors);
     TeaBookEntryContent c;
     if (!entry.IsObject()) entry.TypeError("an object with the strings id, title, leftText and rightText");
-    for (auto [key, field] : {std::pair{"id", &c.id}, std::pair{"title", &c.title},
-                              std::pair{"leftText", &c.leftText}, std::pair{"rightText", &c.rightText}})
+    for (auto [key, field] : {std::pair{"id", &c.id}, std::pair{"title", &c.title}, std::pair{"leftText", &c.leftText},
+                              std::pair{"rightText", &c.rightText}})
       if (entry.IsObject()) entry.Member(key).ReadString(field);
-    if (entryErrors.HasErrors())
-      engine::Log::Error("[TeaBook] " + entryErrors.Summary());
-    else
-      out.Entries.push_back(std::move(c));
+    if (entryErrors.HasErrors()) engine::Log::Error("[TeaBook] " + entryErrors.Summary());
+    else out.Entries.push_back(std::move(c));
   });
   return out;
 }

@@ -18,7 +18,10 @@ struct engine::FieldCodec<fennow::TeaBook::TeaBookEntry> {
     fennow::TeaBook::TeaBookEntry e;
     bool ok = true;
     in.ForEachMember([&](std::string_view key, const DataReader& value) {
-      std::string* into = key == "Id" ? &e.Id : key == "PageLineart" ? &e.PageLineart : key == "PageColor" ? &e.PageColor : nullptr;
+      std::string* into = key == "Id"            ? &e.Id
+                          : key == "PageLineart" ? &e.PageLineart
+                          : key == "PageColor"   ? &e.PageColor
+                                                 : nullptr;
       if (!into) {
         value.Error("unknown member '" + std::string(key) + "'");
         ok = false;
@@ -42,4 +45,3 @@ struct engine::FieldCodec<fennow::TeaBook::TeaBookEntry> {
     w.EndObject();
   }
 };
-

@@ -44,8 +44,8 @@ bool WindowOpen(const std::string& name) {
 }
 
 // "NAME is open" or "NAME is closed".
-engine::ScriptPredicate OpenOrClosed(const std::vector<std::string>& args, std::string* error, bool (*open)(const std::string&),
-                                     const char* usage) {
+engine::ScriptPredicate OpenOrClosed(const std::vector<std::string>& args, std::string* error,
+                                     bool (*open)(const std::string&), const char* usage) {
   if (args.size() != 3 || args[1] != "is" || (args[2] != "open" && args[2] != "closed")) {
     *error = usage;
     return {};
@@ -73,14 +73,12 @@ void RegisterUiAutomation() {
     engine::CanvasGroup* group = controls.empty() ? nullptr : controls.front()->canvasGroup.Get();
     j["onScreenControlsAlpha"] = group ? nlohmann::json(group->alpha) : nlohmann::json(nullptr);
   });
-  engine::ScriptPredicates::Register(
-      "prompt", [](const std::vector<std::string>& args, std::string* error) {
-        return OpenOrClosed(args, error, PromptOpen, "wants: prompt NAME is open|closed");
-      });
-  engine::ScriptPredicates::Register(
-      "window", [](const std::vector<std::string>& args, std::string* error) {
-        return OpenOrClosed(args, error, WindowOpen, "wants: window NAME is open|closed");
-      });
+  engine::ScriptPredicates::Register("prompt", [](const std::vector<std::string>& args, std::string* error) {
+    return OpenOrClosed(args, error, PromptOpen, "wants: prompt NAME is open|closed");
+  });
+  engine::ScriptPredicates::Register("window", [](const std::vector<std::string>& args, std::string* error) {
+    return OpenOrClosed(args, error, WindowOpen, "wants: window NAME is open|closed");
+  });
 }
 
 }  // namespace fennow::UI

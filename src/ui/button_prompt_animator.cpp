@@ -26,9 +26,9 @@ void ButtonPromptAnimator::Awake() {
   show();
 }
 
-void ButtonPromptAnimator::OnEnable() { loop_ = StartRoutine(animate()); }
+void ButtonPromptAnimator::OnEnable() { loop = StartRoutine(animate()); }
 
-void ButtonPromptAnimator::OnDisable() { StopRoutine(loop_); }
+void ButtonPromptAnimator::OnDisable() { StopRoutine(loop); }
 
 void ButtonPromptAnimator::show() {
   engine::Image* image = thisImage.Get();

@@ -36,7 +36,7 @@ class ButtonPromptAnimator : public engine::Component {
   void show();
   engine::Ref<engine::Image> thisImage;
   int currentImage = 0;
-  engine::RoutineHandle loop_;
+  engine::RoutineHandle loop;
 };
 
 }  // namespace fennow::UI

@@ -13,15 +13,14 @@ void DOFadeable::Awake() { Resolve(); }
 // Companions are looked up once, when the component is made. A tween component on the same
 // object may ask to fade before this one has woken; it then resolves here first.
 void DOFadeable::Resolve() {
-  if (resolved_) return;
-  resolved_ = true;
+  if (resolved) return;
+  resolved = true;
   if (auto* r = gameObject()->GetComponent<engine::SpriteRenderer>()) {
     spriteRenderer = r;
   } else if (auto* i = gameObject()->GetComponent<engine::Image>()) {
     image = i;
   } else {
-    engine::Log::Error("[DOFadeable] Found neither a sprite renderer nor a UI image on '" +
-                       gameObject()->name + "'.");
+    engine::Log::Error("[DOFadeable] Found neither a sprite renderer nor a UI image on '" + gameObject()->name + "'.");
   }
 }
 

@@ -26,7 +26,7 @@ class DOFadeable : public engine::Component {
 
  private:
   void Resolve();
-  bool resolved_ = false;
+  bool resolved = false;
 };
 
 }  // namespace fennow

@@ -30,27 +30,26 @@ std::string RealLineBreaks(std::string text) {
 void LocalizableText::Start() {
   SetText();
   if (LocalizableTextSync* sync = LocalizableTextSync::Instance())
-    languageListener_ = sync->OnLanguageChange.Subscribe([this] { SetText(); });
+    languageListener = sync->OnLanguageChange.Subscribe([this] { SetText(); });
 }
 
 void LocalizableText::OnDestroy() {
   // A label that goes away with its scene must not be called by a switch that outlives it.
-  if (languageListener_)
+  if (languageListener)
     if (LocalizableTextSync* sync = LocalizableTextSync::Instance())
-      sync->OnLanguageChange.Unsubscribe(languageListener_);
-  languageListener_ = 0;
+      sync->OnLanguageChange.Unsubscribe(languageListener);
+  languageListener = 0;
 }
 
 void LocalizableText::SetText() {
-  Dialogue::DialogueWrapper wrapper =
-      Dialogue::DialogueLoader::LoadDialogue(Dialogue::TextType::Interaction, file);
+  Dialogue::DialogueWrapper wrapper = Dialogue::DialogueLoader::LoadDialogue(Dialogue::TextType::Interaction, file);
   std::vector<Dialogue::Sentence> sentences = wrapper.GetDialogueByID(id);
   std::string text;
   if (sentence >= 0 && static_cast<std::size_t>(sentence) < sentences.size()) {
     text = RealLineBreaks(sentences[static_cast<std::size_t>(sentence)].content);
   } else {
-    engine::Log::Error("[LocalizableText] '" + file + ":" + id + "' has no sentence " +
-                       std::to_string(sentence) + " (on '" + gameObject()->name + "').");
+    engine::Log::Error("[LocalizableText] '" + file + ":" + id + "' has no sentence " + std::to_string(sentence) +
+                       " (on '" + gameObject()->name + "').");
     return;
   }
   engine::TextLabel* world = nullptr;

@@ -23,7 +23,7 @@ class LocalizableText : public engine::Component {
   void SetText();
 
  private:
-  engine::ListenerId languageListener_ = 0;
+  engine::ListenerId languageListener = 0;
 };
 
 }  // namespace fennow::UI

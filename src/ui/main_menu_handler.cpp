@@ -48,14 +48,19 @@ void MainMenuHandler::Sound(const char* clip) { UI::PlayNamedSound(audioSourceHa
 void MainMenuHandler::Start() {
   // A save that cannot be read is put aside first, and the player hears where it went.
   if (auto aside = GameManagement::SaveSystem::SaveManager::SetAsideUnreadableSave()) {
-    unreadableSaveStays_ = !aside->copied;
-    NimbSDK::ToastMgr::Notify(GameManagement::Notice::Line(aside->copied ? "save_unreadable" : "save_unreadable_kept", aside->kept));
+    unreadableSaveStays = !aside->copied;
+    NimbSDK::ToastMgr::Notify(
+        GameManagement::Notice::Line(aside->copied ? "save_unreadable" : "save_unreadable_kept", aside->kept));
   }
   const bool hasSave = engine::Files::Exists(SavePath());
   if (hasSave)
-    currentMenuItems = GlobalFlags::IS_ON_CONSOLE() ? existingMenuConsole : GlobalFlags::IS_MOBILE() ? existingSaveMobile : existingSaveMenu;
+    currentMenuItems = GlobalFlags::IS_ON_CONSOLE() ? existingMenuConsole
+                       : GlobalFlags::IS_MOBILE()   ? existingSaveMobile
+                                                    : existingSaveMenu;
   else
-    currentMenuItems = GlobalFlags::IS_ON_CONSOLE() ? noSaveGameMenuConsole : GlobalFlags::IS_MOBILE() ? noSaveGameMenuMobile : noSaveGameMenu;
+    currentMenuItems = GlobalFlags::IS_ON_CONSOLE() ? noSaveGameMenuConsole
+                       : GlobalFlags::IS_MOBILE()   ? noSaveGameMenuMobile
+                                                    : noSaveGameMenu;
 
   if (engine::Files::Exists(UI::PreferenceManager::FilePath())) {
     try {
@@ -70,7 +75,8 @@ void MainMenuHandler::Start() {
   audioSourceHandler = gameObject();
   lastMousePosition = UI::CurrentPointerPosition();
   if (engine::CanvasGroup* white = whiteFade.Get())
-    engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration).SetEase(fadeTween);
+    engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration)
+        .SetEase(fadeTween);
 
   if (GlobalFlags::IS_MOBILE()) {
     if (engine::SpriteRenderer* l = logo.Get()) {
@@ -98,7 +104,9 @@ void MainMenuHandler::Start() {
 engine::Routine MainMenuHandler::pressAnyButtonRoutine() {
   co_await engine::WaitForSeconds(pauseBeforeAnyButton);
   if (engine::TextLabel* label = pressAnyButton.Get())
-    pulse_ = engine::Tweens::Fade(label, 1, anyButtonTweenDuration).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+    pulse = engine::Tweens::Fade(label, 1, anyButtonTweenDuration)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(-1, engine::LoopType::Yoyo);
   locked = false;
 }
 
@@ -117,7 +125,8 @@ engine::Routine MainMenuHandler::fadeInMenuElements() {
     }
   }
   if (engine::GameObject* tab = newsletterTab.Get())
-    engine::Tweens::LocalMove(tab->transform(), newsletterHiddenPosition, logoFadeInDuration * 0.5f).SetEase(menuItemEase);
+    engine::Tweens::LocalMove(tab->transform(), newsletterHiddenPosition, logoFadeInDuration * 0.5f)
+        .SetEase(menuItemEase);
   co_await engine::WaitForSeconds(menuItemFadeDuration);
 }
 
@@ -133,12 +142,13 @@ void MainMenuHandler::Update() {
   const bool anyDown = (player && player->GetAnyButtonDown()) || (input && input->keyboard().AnyDown());
   if (!locked && inPreMenu && anyDown) {
     inPreMenu = false;
-    pulse_.Kill();
-    if (engine::TextLabel* label = pressAnyButton.Get()) engine::Tweens::Fade(label, 0, 0.5f).SetEase(engine::Ease::OutSine);
+    pulse.Kill();
+    if (engine::TextLabel* label = pressAnyButton.Get())
+      engine::Tweens::Fade(label, 0, 0.5f).SetEase(engine::Ease::OutSine);
     Sound("click");
     return;
   }
-  if (!inFocus || leaving_) return;
+  if (!inFocus || leaving) return;
   const int vertical = AxisReading("Move Vertical");
   const int horizontal = AxisReading("Move Horizontal");
   bool confirm = player && player->GetAnyButtonDown() && vertical == 0 && horizontal == 0;
@@ -188,7 +198,7 @@ void MainMenuHandler::ExecuteMenuAction(MainMenuAction action) {
 }
 
 void MainMenuHandler::ItemPressed(MainMenuItem* item) {
-  if (!item || locked || !inFocus || leaving_) return;
+  if (!item || locked || !inFocus || leaving) return;
   for (int i = 0; i < static_cast<int>(currentMenuItems.size()); ++i) {
     if (Item(i) != item) continue;
     if (MainMenuItem* old = Item(selectedMenuItem); old && old != item) old->Unselect();
@@ -269,7 +279,7 @@ void MainMenuHandler::CloseHintPanel() {
 void MainMenuHandler::DeleteSaveFileAndStartNewGame() {
   if (UI::PopUpPrompt* p = newGamePrompt.Get()) p->Unfocus();
   // A damaged save that could not be copied aside is never deleted: the new game plays unsaved.
-  if (!unreadableSaveStays_) engine::Files::Remove(SavePath());
+  if (!unreadableSaveStays) engine::Files::Remove(SavePath());
   Sound("start_game");
   StartRoutine(fadeAndLoadScene(introScene));
 }
@@ -296,22 +306,26 @@ std::string MainMenuHandler::lastScene() {
 }
 
 engine::Routine MainMenuHandler::fadeAndLoadScene(std::string scene) {
-  leaving_ = true;
+  leaving = true;
   const float musicWas = musicSource.Get() ? musicSource.Get()->volume : 1.0f;
-  if (engine::AudioSource* music = musicSource.Get()) StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, 0, "fadeAndLoadScene"));
+  if (engine::AudioSource* music = musicSource.Get())
+    StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, 0, "fadeAndLoadScene"));
   if (engine::CanvasGroup* white = whiteFade.Get())
-    co_await engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 1, fadeDuration).SetEase(fadeTween);
+    co_await engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 1,
+                                   fadeDuration)
+        .SetEase(fadeTween);
   engine::SceneLoadHandle load = engine::SceneManager::Get().LoadSceneAsync(scene);
   co_await load;
   if (!load || load->failed) {
     // The menu comes back from under the white: the player may try something else.
     engine::Log::Error("[MainMenuHandler] Could not load scene '" + scene + "' (" + (load ? load->error : "") +
                        "); staying in the menu.");
-    leaving_ = false;
+    leaving = false;
     inFocus = true;
     if (engine::GameObject* l = loadGame.Get()) l->SetActive(false);
     if (engine::CanvasGroup* white = whiteFade.Get())
-      engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration).SetEase(fadeTween);
+      engine::Tweens::Float([white] { return white->alpha; }, [white](float a) { white->alpha = a; }, 0, fadeDuration)
+          .SetEase(fadeTween);
     if (engine::AudioSource* music = musicSource.Get())
       StartRoutine(Tools::MyUtilities::FadeAudioSource(music, fadeDuration, musicWas, "fadeAndLoadScene"));
   }

@@ -95,9 +95,9 @@ class MainMenuHandler : public engine::Component {
   int AxisReading(const char* action) const;
   MainMenuItem* Item(int i) const;
   void Sound(const char* clip);
-  engine::TweenHandle pulse_;
-  bool leaving_ = false;
-  bool unreadableSaveStays_ = false;  // a damaged save that could not be copied aside
+  engine::TweenHandle pulse;
+  bool leaving = false;
+  bool unreadableSaveStays = false;  // a damaged save that could not be copied aside
 };
 
 }  // namespace fennow::MainMenu

@@ -35,8 +35,8 @@ void MainMenuItem::SetSelected() {
   if (!text || text->color.a == 0 || !mainMenuHandler || !mainMenuHandler->IsInFocus()) return;
   if (!GlobalFlags::IS_MOBILE()) {
     UI::PlayNamedSound(audioSourceHandler, "hover");
-    scale_.Kill();
-    scale_ = engine::Tweens::Scale(transform(), targetScale, tweenDuration).SetEase(tweenEase);
+    scale.Kill();
+    scale = engine::Tweens::Scale(transform(), targetScale, tweenDuration).SetEase(tweenEase);
   }
   FadeLabel(1, tweenDuration, tweenEase);
   isSelected = true;
@@ -45,8 +45,8 @@ void MainMenuItem::SetSelected() {
 void MainMenuItem::Unselect() {
   if (text && text->color.a != 0 && !GlobalFlags::IS_MOBILE()) {
     FadeLabel(originalAlpha, tweenDuration, tweenEase);
-    scale_.Kill();
-    scale_ = engine::Tweens::Scale(transform(), originalScale, tweenDuration).SetEase(tweenEase);
+    scale.Kill();
+    scale = engine::Tweens::Scale(transform(), originalScale, tweenDuration).SetEase(tweenEase);
   }
   isSelected = false;
 }

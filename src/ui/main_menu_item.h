@@ -46,7 +46,7 @@ class MainMenuItem : public engine::Component {
 
  private:
   void FadeLabel(float to, float duration, engine::Ease ease);
-  engine::TweenHandle fade_, scale_;
+  engine::TweenHandle fade_, scale;
 };
 
 }  // namespace fennow::MainMenu

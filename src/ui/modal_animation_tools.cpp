@@ -11,8 +11,7 @@ namespace fennow::UI {
 
 void ModalAnimationTools::Awake() {
   originalScale.clear();
-  for (const auto& s : scalable)
-    originalScale.push_back(s ? s->transform()->localScale() : engine::Vec3{1, 1, 1});
+  for (const auto& s : scalable) originalScale.push_back(s ? s->transform()->localScale() : engine::Vec3{1, 1, 1});
 }
 
 void ModalAnimationTools::KillFades() {
@@ -20,8 +19,8 @@ void ModalAnimationTools::KillFades() {
   fades_.clear();
 }
 void ModalAnimationTools::KillScales() {
-  for (const auto& h : scales_) h.Kill();
-  scales_.clear();
+  for (const auto& h : scales) h.Kill();
+  scales.clear();
 }
 
 void ModalAnimationTools::FadeToValue(float target) {
@@ -41,7 +40,7 @@ void ModalAnimationTools::ScaleAll(engine::Vec3 target) {
   KillScales();
   for (const auto& s : scalable)
     if (auto* go = s.Get())
-      scales_.push_back(engine::Tweens::Scale(go->transform(), target, tweenDuration).SetEase(tweenEase));
+      scales.push_back(engine::Tweens::Scale(go->transform(), target, tweenDuration).SetEase(tweenEase));
 }
 
 void ModalAnimationTools::ResetScale() {
@@ -50,7 +49,7 @@ void ModalAnimationTools::ResetScale() {
     auto* go = scalable[i].Get();
     if (!go) continue;
     engine::Vec3 to = i < originalScale.size() ? originalScale[i] : engine::Vec3{1, 1, 1};
-    scales_.push_back(engine::Tweens::Scale(go->transform(), to, tweenDuration).SetEase(tweenEase));
+    scales.push_back(engine::Tweens::Scale(go->transform(), to, tweenDuration).SetEase(tweenEase));
   }
 }
 

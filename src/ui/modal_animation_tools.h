@@ -45,7 +45,7 @@ class ModalAnimationTools : public engine::Component {
  private:
   void KillFades();
   void KillScales();
-  std::vector<engine::TweenHandle> fades_, scales_;
+  std::vector<engine::TweenHandle> fades_, scales;
 };
 
 }  // namespace fennow::UI

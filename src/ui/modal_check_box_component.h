@@ -11,7 +11,7 @@
 namespace engine {
 class SpriteRenderer;
 class Image;
-}
+}  // namespace engine
 
 namespace fennow::UI {
 

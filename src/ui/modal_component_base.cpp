@@ -14,8 +14,8 @@ namespace fennow::UI {
 using GameManagement::GlobalFlags;
 
 void ModalComponentBase::FindParts() {
-  if (partsFound_) return;
-  partsFound_ = true;
+  if (partsFound) return;
+  partsFound = true;
   animationTools = gameObject()->GetComponent<ModalAnimationTools>();
   if (enableSound) {
     audioSourceHandler = gameObject();
@@ -24,7 +24,8 @@ void ModalComponentBase::FindParts() {
   engine::Transform* up = transform()->parent();
   if (up) parent = up->gameObject()->GetComponent<ModalWindowBase>();
   if (!parent && up && up->parent()) parent = up->parent()->gameObject()->GetComponent<ModalWindowBase>();
-  if (!parent) engine::Log::Warning("[ModalComponentBase] Could not obtain parent modal window for " + gameObject()->name);
+  if (!parent)
+    engine::Log::Warning("[ModalComponentBase] Could not obtain parent modal window for " + gameObject()->name);
 }
 
 void ModalComponentBase::Awake() { FindParts(); }
@@ -51,7 +52,8 @@ void ModalComponentBase::Unselect() {
 }
 
 void ModalComponentBase::Show() {
-  if (animationTools) animationTools->FadeToValue(GlobalFlags::IS_MOBILE() ? 1.0f : ModalAnimationTools::kDefaultOpacity);
+  if (animationTools)
+    animationTools->FadeToValue(GlobalFlags::IS_MOBILE() ? 1.0f : ModalAnimationTools::kDefaultOpacity);
 }
 
 void ModalComponentBase::FadeOut() {

@@ -39,7 +39,7 @@ class ModalComponentBase : public engine::Component {
 
  protected:
   void FindParts();
-  bool partsFound_ = false;
+  bool partsFound = false;
 };
 
 }  // namespace fennow::UI

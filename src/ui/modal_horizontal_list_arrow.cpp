@@ -15,7 +15,8 @@ ModalHorizontalListComponent* ModalHorizontalListArrow::FindList() {
 }
 
 void ModalHorizontalListArrow::Start() {
-  if (!FindList()) engine::Log::Warning("[ModalHorizontalListArrow] No option list two levels above " + gameObject()->name);
+  if (!FindList())
+    engine::Log::Warning("[ModalHorizontalListArrow] No option list two levels above " + gameObject()->name);
 }
 
 void ModalHorizontalListArrow::OnPointerDown(const engine::PointerEventData&) {

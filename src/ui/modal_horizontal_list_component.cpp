@@ -75,15 +75,15 @@ void ModalHorizontalListComponent::Unselect() {
 
 void ModalHorizontalListComponent::Start() {
   if (UIInputManager* m = UIInputManager::Instance()) {
-    subscribed_ = true;
-    inputTypeListener_ = m->OnInputTypeChange.Subscribe([this](bool) { ShowArrows(ArrowsWanted()); });
+    subscribed = true;
+    inputTypeListener = m->OnInputTypeChange.Subscribe([this](bool) { ShowArrows(ArrowsWanted()); });
   }
   ShowArrows(ArrowsWanted());
 }
 
 void ModalHorizontalListComponent::OnDestroy() {
-  if (subscribed_)
-    if (UIInputManager* m = UIInputManager::Instance()) m->OnInputTypeChange.Unsubscribe(inputTypeListener_);
+  if (subscribed)
+    if (UIInputManager* m = UIInputManager::Instance()) m->OnInputTypeChange.Unsubscribe(inputTypeListener);
 }
 
 void ModalHorizontalListComponent::Update() {

@@ -41,8 +41,8 @@ class ModalHorizontalListComponent : public ModalComponentBase {
  private:
   void ShowArrows(bool visible);
   bool ArrowsWanted() const;
-  engine::ListenerId inputTypeListener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId inputTypeListener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::UI

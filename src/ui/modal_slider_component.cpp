@@ -26,7 +26,8 @@ void ModalSliderComponent::Update() {
   if (!IsSelected || !slider) return;
   UIInputManager* m = UIInputManager::Instance();
   if (!m) return;
-  if (int reading = m->GetHorizontalAxis(); reading != 0) slider->SetValue(slider->value() + inputSliderDelta * static_cast<float>(reading));
+  if (int reading = m->GetHorizontalAxis(); reading != 0)
+    slider->SetValue(slider->value() + inputSliderDelta * static_cast<float>(reading));
 }
 
 }  // namespace fennow::UI

@@ -28,8 +28,8 @@ void ModalWindowBase::Start() {
   for (const auto& r : modalComponents)
     if (r) r->Hide();
   if (UIInputManager* m = UIInputManager::Instance()) {
-    subscribed_ = true;
-    inputTypeListener_ = m->OnInputTypeChange.Subscribe([this](bool usingMouse) {
+    subscribed = true;
+    inputTypeListener = m->OnInputTypeChange.Subscribe([this](bool usingMouse) {
       if (!IsInFocus) return;
       ModalComponentBase* row = Row(selectedComponent);
       if (!row) return;
@@ -40,8 +40,8 @@ void ModalWindowBase::Start() {
 }
 
 void ModalWindowBase::OnDestroy() {
-  if (subscribed_)
-    if (UIInputManager* m = UIInputManager::Instance()) m->OnInputTypeChange.Unsubscribe(inputTypeListener_);
+  if (subscribed)
+    if (UIInputManager* m = UIInputManager::Instance()) m->OnInputTypeChange.Unsubscribe(inputTypeListener);
 }
 
 void ModalWindowBase::FadeInAndSetFocused() { StartRoutine(fadeInAndSetFocused()); }

@@ -41,8 +41,8 @@ class ModalWindowBase : public engine::Component {
   engine::Routine waitFadeOut(float seconds);
   ModalComponentBase* Row(int i) const;
   float Duration() const;
-  engine::ListenerId inputTypeListener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId inputTypeListener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::UI

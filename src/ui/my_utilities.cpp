@@ -17,8 +17,8 @@ engine::Vec3 MyUtilities::GetScreenCenterWorld() {
   return {world.x, world.y, 0};
 }
 
-engine::Routine MyUtilities::FadeAudioSource(engine::AudioSource* audioSource, float duration,
-                                             float targetVolume, std::string memberName) {
+engine::Routine MyUtilities::FadeAudioSource(engine::AudioSource* audioSource, float duration, float targetVolume,
+                                             std::string memberName) {
   (void)memberName;
   // The source may live on another object than the routine's owner; stop if it goes away.
   engine::Ref<engine::AudioSource> source(audioSource);

@@ -22,8 +22,8 @@ class MyUtilities {
   // moves the source's volume in a straight line from where it was to targetVolume, ending
   // exactly on it. A duration of 0 or less ends at once and leaves the volume alone. memberName
   // names the caller, for reading logs and stack traces; the fade does not use it.
-  static engine::Routine FadeAudioSource(engine::AudioSource* audioSource, float duration,
-                                         float targetVolume, std::string memberName = {});
+  static engine::Routine FadeAudioSource(engine::AudioSource* audioSource, float duration, float targetVolume,
+                                         std::string memberName = {});
 };
 
 }  // namespace fennow::Tools

@@ -22,9 +22,9 @@ namespace fennow::UI {
 using GameManagement::GlobalFlags;
 
 OptionsMenuManager::OptionsMenuManager() {
-  const std::pair<const char*, const char*> table[] = {
-      {"en", "English"}, {"sch", "简体中文"}, {"es", "Español"}, {"ger", "Deutsch"},
-      {"bpor", "Português"}, {"fr", "Français"}, {"rus", "Русский"}, {"jp", "日本"}};
+  const std::pair<const char*, const char*> table[] = {{"en", "English"},  {"sch", "简体中文"},   {"es", "Español"},
+                                                       {"ger", "Deutsch"}, {"bpor", "Português"}, {"fr", "Français"},
+                                                       {"rus", "Русский"}, {"jp", "日本"}};
   for (auto [code, option] : table) {
     languageCodeToOptions[code] = option;
     optionsToLanguageCode[option] = code;
@@ -50,7 +50,7 @@ void OptionsMenuManager::Show() {
   // What is stored stays as it is unless the player changes it: the record is kept whole (screen
   // mode included), and a control left where it was shown writes back the stored value itself.
   tempPreferences = prefs;
-  shownFromFile_ = true;
+  shownFromFile = true;
   if (ModalHorizontalListComponent* list = language.Get()) {
     auto it = languageCodeToOptions.find(prefs.Language);
     if (it != languageCodeToOptions.end()) list->SetSelectedOption(it->second);
@@ -72,9 +72,10 @@ float OptionsMenuManager::SliderOf(const engine::Ref<ModalSliderComponent>& row)
 
 // The slider's value, or the stored one while the slider still shows what was loaded (a
 // sensitivity of 0.35 shows as 0.65, and 1 - 0.65 in floats is not quite 0.35 again).
-float OptionsMenuManager::Written(const engine::Ref<ModalSliderComponent>& row, float shown, float stored, bool inverted) const {
+float OptionsMenuManager::Written(const engine::Ref<ModalSliderComponent>& row, float shown, float stored,
+                                  bool inverted) const {
   const float now = SliderOf(row);
-  if (shownFromFile_ && now == shown) return stored;
+  if (shownFromFile && now == shown) return stored;
   return inverted ? 1.0f - now : now;
 }
 
@@ -83,15 +84,19 @@ void OptionsMenuManager::ApplyOptions() {
   if (ModalHorizontalListComponent* list = language.Get()) {
     auto it = optionsToLanguageCode.find(list->GetSelectedOption());
     if (it != optionsToLanguageCode.end()) code = it->second;
-    else engine::Log::Warning("[OptionsMenuManager] Unknown language option '" + list->GetSelectedOption() + "'; keeping " + code);
+    else
+      engine::Log::Warning("[OptionsMenuManager] Unknown language option '" + list->GetSelectedOption() +
+                           "'; keeping " + code);
   }
   if (LocalizableTextSync* sync = LocalizableTextSync::Instance()) sync->SetNewLanguage(code);
   tempPreferences.Language = code;
   if (ModalCheckBoxComponent* box = showTextAnimations.Get()) tempPreferences.ShowTextAnimations = box->CheckboxValue();
-  if (ambientVolume) tempPreferences.AmbientVolume = Written(ambientVolume, shown_.ambient, tempPreferences.AmbientVolume, false);
+  if (ambientVolume)
+    tempPreferences.AmbientVolume = Written(ambientVolume, shown_.ambient, tempPreferences.AmbientVolume, false);
   if (musicVolume) tempPreferences.MusicVolume = Written(musicVolume, shown_.music, tempPreferences.MusicVolume, false);
   if (movementSensitivity)
-    tempPreferences.MovementSensitivity = Written(movementSensitivity, shown_.sensitivity, tempPreferences.MovementSensitivity, true);
+    tempPreferences.MovementSensitivity =
+        Written(movementSensitivity, shown_.sensitivity, tempPreferences.MovementSensitivity, true);
   if (ModalCheckBoxComponent* box = increaseTextSize.Get()) tempPreferences.IncreaseGameTextSize = box->CheckboxValue();
   Save();
   // The screen mode never changes on this build, so the menu gets its focus back at once.

@@ -69,7 +69,7 @@ class OptionsMenuManager : public ModalComponentBase {
   struct Shown {
     float ambient = -1, music = -1, sensitivity = -1;
   } shown_;
-  bool shownFromFile_ = false;
+  bool shownFromFile = false;
 };
 
 }  // namespace fennow::UI

@@ -44,7 +44,8 @@ void PopUpButton::Start() {
 }
 
 void PopUpButton::tweenTo(float alpha, engine::Vec3 scale) {
-  if (engine::SpriteRenderer* sprite = image.Get()) engine::Tweens::Fade(sprite, alpha, tweenDuration).SetEase(tweenEase);
+  if (engine::SpriteRenderer* sprite = image.Get())
+    engine::Tweens::Fade(sprite, alpha, tweenDuration).SetEase(tweenEase);
   if (engine::TextLabel* label = text.Get()) engine::Tweens::Fade(label, alpha, tweenDuration).SetEase(tweenEase);
   engine::Tweens::Scale(transform(), scale, tweenDuration).SetEase(tweenEase);
 }

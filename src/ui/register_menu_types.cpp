@@ -87,7 +87,8 @@ void RegisterMenuTypes() {
       .Field("tweenDuration", &SocialIcon::tweenDuration)
       .Field("targetScale", &SocialIcon::targetScale)
       .Field("targetURL", &SocialIcon::targetURL);
-  reg.Type<Demo::ReturnToMainMenuButton>("ReturnToMainMenuButton").Method("GoToScene", &Demo::ReturnToMainMenuButton::GoToScene);
+  reg.Type<Demo::ReturnToMainMenuButton>("ReturnToMainMenuButton")
+      .Method("GoToScene", &Demo::ReturnToMainMenuButton::GoToScene);
   reg.Type<Demo::WishlistButton>("WishlistButton")
       .Field("storePageURL", &Demo::WishlistButton::storePageURL)
       .Method("OpenStorePage", &Demo::WishlistButton::OpenStorePage);

@@ -33,8 +33,7 @@ void RegisterTweenTypes() {
       .Field("id", &LocalizableText::id)
       .Field("sentence", &LocalizableText::sentence)
       .Method("SetText", &LocalizableText::SetText);
-  reg.Type<LocalizableTextSync>("LocalizableTextSync")
-      .Method("SetNewLanguage", &LocalizableTextSync::SetNewLanguage);
+  reg.Type<LocalizableTextSync>("LocalizableTextSync").Method("SetNewLanguage", &LocalizableTextSync::SetNewLanguage);
   reg.Type<Background::LocalizableSprite>("LocalizableSprite")
       .Field("sprites", &Background::LocalizableSprite::sprites);
 }

@@ -3,8 +3,8 @@
 
 namespace fennow::UI {
 
-void RegisterModalTypes();   // menu windows and their rows
-void RegisterMenuTypes();    // splash, main menu, options
-void RegisterTweenTypes();   // shared tweens, fades, localised text and sprites
+void RegisterModalTypes();  // menu windows and their rows
+void RegisterMenuTypes();   // splash, main menu, options
+void RegisterTweenTypes();  // shared tweens, fades, localised text and sprites
 
 }  // namespace fennow::UI

@@ -37,12 +37,12 @@ void SplashScreen::Awake() {
     if (engine::TextLabel* t = autoSaveText.Get()) Enlarge(t->gameObject(), 1.6f);
   }
   // A start after the first one: the preferences file is there (the first splash leaves it).
-  skippable_ = engine::Files::Exists(UI::PreferenceManager::FilePath());
+  skippable = engine::Files::Exists(UI::PreferenceManager::FilePath());
   StartRoutine(splashSequence());
 }
 
 void SplashScreen::Update() {
-  if (!skippable_ || leaving_) return;
+  if (!skippable || leaving) return;
   engine::InputSystem* input = engine::InputSystem::TryGet();
   if (!input) return;
   engine::InputPlayer* player = input->actions().GetPlayer(0);
@@ -52,8 +52,8 @@ void SplashScreen::Update() {
 }
 
 void SplashScreen::LoadMainMenu() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (leaving) return;
+  leaving = true;
   // The first start leaves the preferences file (with the defaults) behind, so the next splash
   // can be skipped.
   if (!engine::Files::Exists(UI::PreferenceManager::FilePath())) {
@@ -65,8 +65,8 @@ void SplashScreen::LoadMainMenu() {
   }
   if (!engine::SceneManager::Get().LoadScene(mainMenuScene)) {
     engine::Log::Error("[SplashScreen] Could not load the main menu scene '" + mainMenuScene + "'");
-    leaving_ = false;
-    skippable_ = false;
+    leaving = false;
+    skippable = false;
   }
 }
 

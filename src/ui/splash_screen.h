@@ -34,13 +34,13 @@ class SplashScreen : public engine::Component {
   void Awake() override;
   // After the first start a tap, a click or any key or button goes straight to the main menu.
   void Update() override;
-  bool Skippable() const { return skippable_; }
+  bool Skippable() const { return skippable; }
 
  private:
   engine::Routine splashSequence();
   void LoadMainMenu();
-  bool skippable_ = false;
-  bool leaving_ = false;
+  bool skippable = false;
+  bool leaving = false;
 };
 
 }  // namespace fennow::MainMenu

@@ -20,7 +20,8 @@ engine::Routine SpriteButtonPrompt::animate() {
     co_await engine::WaitForSeconds(delay);
     if (sprites.empty()) continue;
     currentSprite = (currentSprite + 1) % static_cast<int>(sprites.size());
-    if (engine::SpriteRenderer* r = spriteRenderer.Get()) r->SetSprite(sprites[static_cast<std::size_t>(currentSprite)]);
+    if (engine::SpriteRenderer* r = spriteRenderer.Get())
+      r->SetSprite(sprites[static_cast<std::size_t>(currentSprite)]);
   }
 }
 

@@ -205,7 +205,8 @@ void RegisterWorldAutomation() {
       });
 
   engine::ScriptPredicates::Register(
-      "hero clear of controls", [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+      "hero clear of controls",
+      [](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
         if (!args.empty()) {
           *error = "wants: hero clear of controls";
           return {};
@@ -253,7 +254,7 @@ void RegisterWorldAutomation() {
         struct Walk {
           std::optional<engine::Vec2> finger;  // the stick's centre while held
           Heading heading;
-          bool begun = false;                  // a frame has passed since the step began
+          bool begun = false;  // a frame has passed since the step began
         };
         auto walk = std::make_shared<Walk>();
         return [name = Joined(args), walk] {

@@ -41,7 +41,7 @@ struct engine::FieldCodec<fennow::Interaction::MultiTargetDialogueDictionary> {
     if (!in.IsObject()) return in.TypeError("an object with Name and sentences");
     FieldCodec<std::string>::Read(in.Member("Name"), out.Name);
     FieldCodec<std::vector<fennow::Interaction::MultiTargetDialogueSentence>>::Read(in.Member("sentences"),
-                                                                                   out.sentences);
+                                                                                    out.sentences);
   }
   static void Remap(fennow::Interaction::MultiTargetDialogueDictionary& v, const CloneMap& map) {
     for (auto& s : v.sentences) FieldCodec<fennow::Interaction::MultiTargetDialogueSentence>::Remap(s, map);

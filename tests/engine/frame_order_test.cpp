@@ -55,10 +55,10 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStepsInOrder) {
   engine().AddHook(FrameStage::InputUpdate, [doomed] { engine::Destroy(doomed); });
 
   Frame();
-  const Trace expected{"PollInput",  "Messages",      "Dispatched", "Start",  "Start",
-                       "InputUpdate", "FixedUpdate", "Physics",    "Update", "Routine",
-                       "LateUpdate",  "LateUpdateHook", "OnDestroy", "Render", "EndOfFrameRoutine",
-                       "EndOfFrameHook"};
+  const Trace expected{"PollInput", "Messages",    "Dispatched",        "Start",
+                       "Start",     "InputUpdate", "FixedUpdate",       "Physics",
+                       "Update",    "Routine",     "LateUpdate",        "LateUpdateHook",
+                       "OnDestroy", "Render",      "EndOfFrameRoutine", "EndOfFrameHook"};
   EXPECT_EQ(trace, expected);
 }
 

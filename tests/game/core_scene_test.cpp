@@ -63,8 +63,7 @@ TEST_F(CoreSceneTest, TheManagerObjectFromAFileCarriesItsSchemaAndLoadsTheGame) 
   ASSERT_NE(gm->SaveManager, nullptr);
   ASSERT_NE(gm->InputManager, nullptr);
   EXPECT_FLOAT_EQ(gm->Settings->DefaultCharacterDelay(), 0.03f);
-  EXPECT_EQ(gm->SaveManager->flags,
-            (FlagTable{{"tutorialSeen", 0}, {"hasBook", 0}, {"honey", 0}}));
+  EXPECT_EQ(gm->SaveManager->flags, (FlagTable{{"tutorialSeen", 0}, {"hasBook", 0}, {"honey", 0}}));
   EXPECT_EQ(gm->SaveManager->GetFlag("WestForest"), 1);
   EXPECT_TRUE(engine::Files::Exists(SaveManager::SavePath()));
   EXPECT_TRUE(GameSetting::Instance()->IsNoAd());
@@ -83,8 +82,9 @@ TEST_F(CoreSceneTest, ABadSchemaFailsTheFileWithAClearError) {
       {R"([["a", 3000000000]])", "32-bit"},
   };
   for (const Case& c : cases) {
-    std::string text = std::string(R"({"objects": [{"name": "M", "components": [{"type": "SaveManager", "fields": {"flags": )") +
-                       c.flags + "}}]}]}";
+    std::string text =
+        std::string(R"({"objects": [{"name": "M", "components": [{"type": "SaveManager", "fields": {"flags": )") +
+        c.flags + "}}]}]}";
     std::vector<std::string> errors = Load(text);
     ASSERT_FALSE(errors.empty()) << c.flags;
     EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];

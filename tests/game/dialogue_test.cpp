@@ -27,15 +27,15 @@ TEST(SentenceTest, ParameterLookupFollowsTheCommaAndEqualsRules) {
   };
   const Case cases[] = {
       {"value=1", "value", "1", false},
-      {"value=1,value=2", "value", "2", false},         // the last pair wins
+      {"value=1,value=2", "value", "2", false},  // the last pair wins
       {"x=120,y=-40,flip=1", "y", "-40", false},
-      {"other=3, value=1", "value", "", true},          // the blank belongs to the name
-      {"Value=1", "value", "", true},                   // case-sensitive
-      {"value=a=b", "value", "a", false},               // past a second "=" is dropped
-      {"value=", "value", "", false},                   // present, empty
-      {"value", "value", "", true},                     // no "=": no value, no crash
-      {"value=4,value", "value", "4", false},           // a bare name does not undo a match
-      {",,value=5,", "value", "5", false},              // empty pieces are skipped
+      {"other=3, value=1", "value", "", true},  // the blank belongs to the name
+      {"Value=1", "value", "", true},           // case-sensitive
+      {"value=a=b", "value", "a", false},       // past a second "=" is dropped
+      {"value=", "value", "", false},           // present, empty
+      {"value", "value", "", true},             // no "=": no value, no crash
+      {"value=4,value", "value", "4", false},   // a bare name does not undo a match
+      {",,value=5,", "value", "5", false},      // empty pieces are skipped
       {"", "value", "", true},
       {"value=1", "", "", true},
       {"=7", "", "7", false},
@@ -44,9 +44,8 @@ TEST(SentenceTest, ParameterLookupFollowsTheCommaAndEqualsRules) {
     engine::LogCapture log;
     Sentence s("flag", "hasBook", c.parameters);
     EXPECT_EQ(s.GetParameterValue(c.name), c.expected) << '"' << c.parameters << "\" / " << c.name;
-    EXPECT_EQ(log.Contains(engine::LogLevel::Warning,
-                           std::string("[Sentence]Tried to find the parameter ") + c.name +
-                               " but it doesn't exist. Returning an empty string..."),
+    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, std::string("[Sentence]Tried to find the parameter ") + c.name +
+                                                          " but it doesn't exist. Returning an empty string..."),
               c.warns)
         << '"' << c.parameters << "\" / " << c.name;
   }
@@ -54,9 +53,7 @@ TEST(SentenceTest, ParameterLookupFollowsTheCommaAndEqualsRules) {
 
 class DialogueLoaderTest : public ::testing::Test {
  protected:
-  DialogueLoaderTest() : oldRoot_(engine::Files::AssetRoot()) {
-    engine::Files::SetAssetRoot(FENNOW_TEST_DATA);
-  }
+  DialogueLoaderTest() : oldRoot_(engine::Files::AssetRoot()) { engine::Files::SetAssetRoot(FENNOW_TEST_DATA); }
   ~DialogueLoaderTest() override { engine::Files::SetAssetRoot(oldRoot_); }
   engine::LogCapture log_;
   std::string oldRoot_;
@@ -123,10 +120,10 @@ TEST_F(DialogueLoaderTest, DamagedOrMissingFilesLogAnErrorNamingTheFileAndLookup
     const char* file;
   };
   const Case cases[] = {
-      {TextType::Dialogue, "TestWrongType"},    {TextType::Dialogue, "TestTruncated"},
-      {TextType::Dialogue, "TestBadUtf8"},      {TextType::Dialogue, "TestDialoguesNotArray"},
-      {TextType::Dialogue, "TestEmpty"},        {TextType::Dialogue, "NoSuchFile"},
-      {TextType::Interaction, "TestOtto"},      // right name, wrong folder
+      {TextType::Dialogue, "TestWrongType"},  {TextType::Dialogue, "TestTruncated"},
+      {TextType::Dialogue, "TestBadUtf8"},    {TextType::Dialogue, "TestDialoguesNotArray"},
+      {TextType::Dialogue, "TestEmpty"},      {TextType::Dialogue, "NoSuchFile"},
+      {TextType::Interaction, "TestOtto"},  // right name, wrong folder
       {static_cast<TextType>(9), "TestOtto"}, {TextType::Dialogue, ""},
   };
   for (const Case& c : cases) {

@@ -27,26 +27,67 @@ using fennow::GameManagement::SaveSystem::SaveManager;
 // Every story flag of the content plan, at its default 0.
 inline FlagTable ContentStoryFlags() {
   FlagTable t;
-  for (const char* name :
-       {"tutorialSeen", "hasBook", "basics_a", "honey", "ginger", "lemon_verbena", "lemon_balm",
-        "rooibos", "chamomile", "mint", "rosehip", "jasmine", "hibiscus", "cookies", "dream_tea",
-        "ottoAskedHelp", "ottoGoHome", "hasTownMap", "ottoThanked", "coffeeCartComplete",
-        "postCoffeeCart", "plazaOpen", "stallComplete", "postStall", "talkedToWren",
-        "hasOrderList", "stampPuzzle", "talkedToBertol", "lyndonInvited", "boatMinigame",
-        "hadPicnic", "postHadPicnic", "tarWentKiting", "carpetsAwake", "carpetGameComplete",
-        "postCarpetGame", "dreamComplete", "postDream", "talkedToSalamandroFirst",
-        "underwaterRace", "postUnderwaterRace", "malotesTalked", "malotesWool", "kitePause",
-        "talkedToGirlfriends", "postTalkedToGirlfriends", "theaterMinigame",
-        "postTheaterMinigame", "postTarotMinigame", "teaPartyInvite", "teaPartyDone",
-        "talkedToGrandma", "placeholderDone"})
+  for (const char* name : {"tutorialSeen",
+                           "hasBook",
+                           "basics_a",
+                           "honey",
+                           "ginger",
+                           "lemon_verbena",
+                           "lemon_balm",
+                           "rooibos",
+                           "chamomile",
+                           "mint",
+                           "rosehip",
+                           "jasmine",
+                           "hibiscus",
+                           "cookies",
+                           "dream_tea",
+                           "ottoAskedHelp",
+                           "ottoGoHome",
+                           "hasTownMap",
+                           "ottoThanked",
+                           "coffeeCartComplete",
+                           "postCoffeeCart",
+                           "plazaOpen",
+                           "stallComplete",
+                           "postStall",
+                           "talkedToWren",
+                           "hasOrderList",
+                           "stampPuzzle",
+                           "talkedToBertol",
+                           "lyndonInvited",
+                           "boatMinigame",
+                           "hadPicnic",
+                           "postHadPicnic",
+                           "tarWentKiting",
+                           "carpetsAwake",
+                           "carpetGameComplete",
+                           "postCarpetGame",
+                           "dreamComplete",
+                           "postDream",
+                           "talkedToSalamandroFirst",
+                           "underwaterRace",
+                           "postUnderwaterRace",
+                           "malotesTalked",
+                           "malotesWool",
+                           "kitePause",
+                           "talkedToGirlfriends",
+                           "postTalkedToGirlfriends",
+                           "theaterMinigame",
+                           "postTheaterMinigame",
+                           "postTarotMinigame",
+                           "teaPartyInvite",
+                           "teaPartyDone",
+                           "talkedToGrandma",
+                           "placeholderDone"})
     t.Add(name, 0);
   return t;
 }
 
 // The ten world-map locations with their starting values.
 inline FlagTable ContentLocations() {
-  return FlagTable{{"FennowHouse", 1}, {"WestForest", 1},     {"Field", 0},  {"Marketplace", 0},
-                   {"Plaza", 0},       {"Theater", 0},        {"Lagoon", 0}, {"SalamandroHouse", 0},
+  return FlagTable{{"FennowHouse", 1}, {"WestForest", 1}, {"Field", 0},  {"Marketplace", 0},
+                   {"Plaza", 0},       {"Theater", 0},    {"Lagoon", 0}, {"SalamandroHouse", 0},
                    {"Villa", 0},       {"EastForest", 0}};
 }
 
@@ -78,9 +119,7 @@ inline std::string MakeTempDir(const char* label) {
   return made ? std::string(made) : std::string("/tmp");
 }
 
-inline std::string ReadFile(const std::string& path) {
-  return engine::Files::ReadText(path).value_or("<missing>");
-}
+inline std::string ReadFile(const std::string& path) { return engine::Files::ReadText(path).value_or("<missing>"); }
 inline void WriteFile(const std::string& path, const std::string& text) {
   ASSERT_TRUE(engine::Files::WriteAtomic(path, text, false));
 }

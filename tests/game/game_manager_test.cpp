@@ -118,8 +118,7 @@ TEST_F(GameManagerTest, ASecondGameSettingRemovesOnlyItselfAndTheFirstIsFoundInT
 TEST_F(GameManagerTest, EachChannelAnswersOnlyItsOwnTest) {
   using C = GameSetting::ChannelType;
   auto* s = engine::GameObject::Create("Channel")->AddComponent<GameSetting>();
-  const C all[] = {C::XiaoMi, C::Oppo,   C::Vivo,       C::TikTaok, C::_233,
-                   C::Ios,    C::Huawei, C::HuaweiTest, C::NoAd};
+  const C all[] = {C::XiaoMi, C::Oppo, C::Vivo, C::TikTaok, C::_233, C::Ios, C::Huawei, C::HuaweiTest, C::NoAd};
   for (C channel : all) {
     s->appChannelType = channel;
     const bool answers[] = {s->IsXiaoMi(), s->IsOppo(),   s->IsVivo(),       s->IsTiTaok(), s->Is_233(),

@@ -76,9 +76,12 @@ TEST_F(ContentCorpusTest, EveryContentLoaderMeetsDeepHugeAndDamagedFilesWithoutC
     int accepted;  // at least this many whole files load
   };
   const Case cases[] = {
-      {"scene", fennow::fuzz::FeedScene, 3},       {"material", fennow::fuzz::FeedMaterial, 3},
-      {"sprite_meta", fennow::fuzz::FeedSpriteMeta, 2}, {"teabook", fennow::fuzz::FeedTeaBook, 1},
-      {"map_names", fennow::fuzz::FeedMapNames, 2}, {"sdk_reply", fennow::fuzz::FeedSdkReply, 5},
+      {"scene", fennow::fuzz::FeedScene, 3},
+      {"material", fennow::fuzz::FeedMaterial, 3},
+      {"sprite_meta", fennow::fuzz::FeedSpriteMeta, 2},
+      {"teabook", fennow::fuzz::FeedTeaBook, 1},
+      {"map_names", fennow::fuzz::FeedMapNames, 2},
+      {"sdk_reply", fennow::fuzz::FeedSdkReply, 5},
   };
   for (const Case& c : cases) {
     Seen s = FeedFolder(c.folder, c.feed);

@@ -176,17 +176,17 @@ const FileKind kKinds[] = {
     {"map names", R"({"Locations": {"Field": @}})", R"("map/plate.svg")", "7", "Locations.Field",
      "MapLocations/xx.json", MB / 4, LogLevel::Error, LogLevel::Warning},
     // A number beyond range settles to the nearest valid value.
-    {"preferences", R"({"MusicVolume": @})", "0.5", R"("x")", "MusicVolume", "fennow.pref", 64 * 1024,
-     LogLevel::Error, LogLevel::Error, LogLevel::Warning, "out of range 0 to 1"},
-    {"save", R"({"LastScene": "Field", "LastPosition": [@, 0]})", "1.5", R"("x")", "LastPosition[0]", "fennow.save",
-     MB, LogLevel::Error},
+    {"preferences", R"({"MusicVolume": @})", "0.5", R"("x")", "MusicVolume", "fennow.pref", 64 * 1024, LogLevel::Error,
+     LogLevel::Error, LogLevel::Warning, "out of range 0 to 1"},
+    {"save", R"({"LastScene": "Field", "LastPosition": [@, 0]})", "1.5", R"("x")", "LastPosition[0]", "fennow.save", MB,
+     LogLevel::Error},
     // Outside input: dropped with a warning.
     {"SDK reply", R"({"type": @, "msg": "m"})", "8", "[8]", "type", "SDK reply", 64 * 1024, LogLevel::Warning,
      LogLevel::Warning, LogLevel::Warning},
     {"device archive", R"({"v1": @})", R"("data")", "7", "v1", "nimb_archive.json", 16 * MB, LogLevel::Warning,
      LogLevel::Warning, LogLevel::Warning},
-    {"achievements", R"({"first_tea": @})", "100", R"("x")", "first_tea", "achievements.json", MB / 4, LogLevel::Warning,
-     LogLevel::Warning, LogLevel::Warning},
+    {"achievements", R"({"first_tea": @})", "100", R"("x")", "first_tea", "achievements.json", MB / 4,
+     LogLevel::Warning, LogLevel::Warning, LogLevel::Warning},
 };
 
 std::string Nested(int depth, const std::string& inner) {
@@ -236,7 +236,8 @@ TEST_F(LoaderDamageTest, EveryKindOfFileDamagedEveryWayNamesTheFileAndThePlace) 
       log_.Clear();
       Load(k.name, text);
       const std::string lines = Lines(level);
-      for (const std::string& w : want) EXPECT_NE(lines.find(w), std::string::npos) << "wanted '" << w << "' in:\n" << lines;
+      for (const std::string& w : want)
+        EXPECT_NE(lines.find(w), std::string::npos) << "wanted '" << w << "' in:\n" << lines;
     }
   }
 }

@@ -25,14 +25,12 @@ TEST_F(PreferencesTest, FirstStartWritesTheDefaultsInTheExactFileFormat) {
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
                             "[PreferenceManager] Did not find any saved preferences, creating new "
                             "file..."));
-  EXPECT_TRUE(log_.Contains(
-      "You're in SavePreferences, Checking saved language ///////// Language is: sch"));
+  EXPECT_TRUE(log_.Contains("You're in SavePreferences, Checking saved language ///////// Language is: sch"));
   EXPECT_EQ(ReadFile(Path()), ReadFile(std::string(FENNOW_TEST_DATA) + "/pref/expected_default.pref"));
   // And the written file reads back as the same record.
   log_.Clear();
   EXPECT_EQ(PreferenceManager::LoadPreferences(), Preferences{});
-  EXPECT_TRUE(log_.Contains(
-      "You're in LoadPreferences, Checking saved language ///////// Language is: sch"));
+  EXPECT_TRUE(log_.Contains("You're in LoadPreferences, Checking saved language ///////// Language is: sch"));
 }
 
 TEST_F(PreferencesTest, MembersTheFileLacksKeepTheirDefaults) {
@@ -51,7 +49,8 @@ TEST_F(PreferencesTest, MembersTheFileLacksKeepTheirDefaults) {
   const Case cases[] = {
       {R"({"Language": "fr"})", fr},
       {R"({"MusicVolume": 0, "AmbientVolume": 0.5, "ResolutionWidth": 1920,
-           "Fullscreen": false, "somethingElse": [1]})", quiet},
+           "Fullscreen": false, "somethingElse": [1]})",
+       quiet},
       {R"({})", Preferences{}},
       {R"({"Language": "klingon"})", unknownLanguage},
   };
@@ -64,8 +63,7 @@ TEST_F(PreferencesTest, MembersTheFileLacksKeepTheirDefaults) {
 TEST_F(PreferencesTest, SetLanguageOnAMissingFileCreatesTheDefaultsThenRewritesTheLanguage) {
   PreferenceManager::SetLanguage("ger");
   EXPECT_TRUE(log_.Contains("[PreferenceManager] Did not find any saved preferences"));
-  EXPECT_TRUE(log_.Contains(
-      "You're in SetLanguage, Checking saved language ///////// Language is: ger"));
+  EXPECT_TRUE(log_.Contains("You're in SetLanguage, Checking saved language ///////// Language is: ger"));
   Preferences expected;
   expected.Language = "ger";
   EXPECT_EQ(PreferenceManager::LoadPreferences(), expected);
@@ -101,17 +99,17 @@ TEST_P(DamagedPrefTest, LoadFailsWithoutRewritingAndASaveKeepsTheOldFileAside) {
   EXPECT_EQ(PreferenceManager::LoadPreferences(), Preferences{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DamagedPrefTest,
-    ::testing::Values(BadPref{"Empty", ""}, BadPref{"Truncated", R"({"Language": "fr", "Mus)"},
-                      BadPref{"NotJson", "language=fr"}, BadPref{"TopLevelArray", "[]"},
-                      BadPref{"LanguageNotAString", R"({"Language": 3})"},
-                      BadPref{"VolumeAString", R"({"MusicVolume": "loud"})"},
-                      BadPref{"FlagANumber", R"({"Fullscreen": 1})"},
-                      BadPref{"WidthAFraction", R"({"ResolutionWidth": 19.5})"},
-                      BadPref{"InvalidUtf8", "{\"Language\": \"f\xc3\x28\"}"},
-                      BadPref{"MegabytesLong", "{\"Language\": \"" + std::string(2 << 20, 'x') + "\"}"}),
-    [](const ::testing::TestParamInfo<BadPref>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedPrefTest,
+                         ::testing::Values(BadPref{"Empty", ""}, BadPref{"Truncated", R"({"Language": "fr", "Mus)"},
+                                           BadPref{"NotJson", "language=fr"}, BadPref{"TopLevelArray", "[]"},
+                                           BadPref{"LanguageNotAString", R"({"Language": 3})"},
+                                           BadPref{"VolumeAString", R"({"MusicVolume": "loud"})"},
+                                           BadPref{"FlagANumber", R"({"Fullscreen": 1})"},
+                                           BadPref{"WidthAFraction", R"({"ResolutionWidth": 19.5})"},
+                                           BadPref{"InvalidUtf8", "{\"Language\": \"f\xc3\x28\"}"},
+                                           BadPref{"MegabytesLong",
+                                                   "{\"Language\": \"" + std::string(2 << 20, 'x') + "\"}"}),
+                         [](const ::testing::TestParamInfo<BadPref>& info) { return std::string(info.param.name); });
 
 // A value out of its range is not damage: the nearest valid value, a warning naming the file and
 // the member, and the file loads.

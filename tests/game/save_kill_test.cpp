@@ -99,8 +99,7 @@ TEST(SaveKillTest, AKilledSaveAlwaysLeavesACompleteFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "child exited by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1)
-        << " in round " << round;
+        << "child exited by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1) << " in round " << round;
 
     // The file as the next start of the game would find it.
     auto text = engine::Files::ReadText(path);
@@ -109,7 +108,9 @@ TEST(SaveKillTest, AKilledSaveAlwaysLeavesACompleteFile) {
     ASSERT_NO_THROW({
       save = SaveFile::FromJson(*text);
       save.LoadVals();
-    }) << "round " << round << ":\n" << text->substr(0, 400);
+    }) << "round "
+       << round << ":\n"
+       << text->substr(0, 400);
     ASSERT_EQ(save.Flags.size(), static_cast<std::size_t>(kFlags));
     ASSERT_EQ(save.Locations.size(), 10u);
     ASSERT_TRUE(save.hasLastScene && save.hasLastPosition && save.hasLastFlipped);

@@ -81,12 +81,11 @@ TEST_F(SaveManagerTest, SavingAndLoadingLogEachStep) {
   save->flags = FlagTable{{"hasBook", 1}};
   save->locations = FlagTable{{"Field", 2}, {"Plaza", 0}};
   save->SaveGame();
-  for (const char* line :
-       {"In GenericDictionary, this is the original: {hasBook: 1}",
-        "In GenericDictionary, this is the output: {Field: 2, Plaza: 0}",
-        "////// SaveFile, JSONs saved, flag_keys: {\n    \"list\": [\n        \"hasBook\"",
-        "////// SaveFile, JSONs saved, flag_vals: {\n    \"list\": [\n        1",
-        "////// INSIDE SaveGame, savedJSON is: {\n    \"flag_keys\""})
+  for (const char* line : {"In GenericDictionary, this is the original: {hasBook: 1}",
+                           "In GenericDictionary, this is the output: {Field: 2, Plaza: 0}",
+                           "////// SaveFile, JSONs saved, flag_keys: {\n    \"list\": [\n        \"hasBook\"",
+                           "////// SaveFile, JSONs saved, flag_vals: {\n    \"list\": [\n        1",
+                           "////// INSIDE SaveGame, savedJSON is: {\n    \"flag_keys\""})
     EXPECT_TRUE(log_.Contains(line)) << line;
   log_.Clear();
   save->LoadGame();
@@ -134,8 +133,8 @@ TEST_F(SaveManagerTest, UnknownNamesWarnAndChangeNothingUnlessSafeIsOff) {
   save->OnFlagChange.Subscribe([&](const std::string&) { ++events; });
 
   EXPECT_FALSE(save->FlagExists("hasbook"));  // names are case-sensitive
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
-                            "[SaveManager] Tried to access flag hasbook but it does not exist."));
+  EXPECT_TRUE(
+      log_.Contains(engine::LogLevel::Warning, "[SaveManager] Tried to access flag hasbook but it does not exist."));
   save->SetFlag("hasbook", 1, true);
   EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
                             "[SaveManager] Tried to set flag hasbook but it does not exist. Due "
@@ -305,14 +304,11 @@ struct BadSave {
   std::string text;
 };
 
-std::string Big(std::size_t bytes) {
-  return R"({"LastScene": ")" + std::string(bytes, 'a') + R"("})";
-}
+std::string Big(std::size_t bytes) { return R"({"LastScene": ")" + std::string(bytes, 'a') + R"("})"; }
 
-const std::string kGood =
-    R"({"flag_keys":"{\"list\":[\"hasBook\"]}","flag_vals":"{\"list\":[1]}",)"
-    R"("location_keys":"{\"list\":[\"Field\"]}","location_vals":"{\"list\":[1]}",)"
-    R"("LastScene":"Field","LastPosition":[1.0,2.0],"LastFlipped":true})";
+const std::string kGood = R"({"flag_keys":"{\"list\":[\"hasBook\"]}","flag_vals":"{\"list\":[1]}",)"
+                          R"("location_keys":"{\"list\":[\"Field\"]}","location_vals":"{\"list\":[1]}",)"
+                          R"("LastScene":"Field","LastPosition":[1.0,2.0],"LastFlipped":true})";
 
 std::string With(const std::string& member, const std::string& value) {
   // kGood with one member's value replaced.
@@ -383,13 +379,9 @@ TEST_P(DamagedSaveTest, LoadFailsKeepsDefaultsAndTheFileIsCopiedAsideBeforeTheNe
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSaveTest,
     ::testing::Values(
-        BadSave{"Empty", ""},
-        BadSave{"Blank", "  \n\t "},
-        BadSave{"Truncated", kGood.substr(0, kGood.size() / 2)},
-        BadSave{"NotJson", "this is not a save"},
-        BadSave{"TopLevelArray", "[1, 2, 3]"},
-        BadSave{"TopLevelString", "\"fennow\""},
-        BadSave{"KeysNotAString", With("flag_keys", "5")},
+        BadSave{"Empty", ""}, BadSave{"Blank", "  \n\t "}, BadSave{"Truncated", kGood.substr(0, kGood.size() / 2)},
+        BadSave{"NotJson", "this is not a save"}, BadSave{"TopLevelArray", "[1, 2, 3]"},
+        BadSave{"TopLevelString", "\"fennow\""}, BadSave{"KeysNotAString", With("flag_keys", "5")},
         BadSave{"KeysAnArray", With("flag_keys", R"(["hasBook"])")},
         BadSave{"KeysEmptyString", With("flag_keys", R"("")")},
         BadSave{"InnerTextNotJson", With("flag_keys", R"("{\"list\":[\"hasB")")},
@@ -401,20 +393,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadSave{"NameANumber", With("flag_keys", R"("{\"list\":[7]}")")},
         BadSave{"FewerValuesThanNames", With("flag_vals", R"("{\"list\":[]}")")},
         BadSave{"MoreValuesThanNames", With("location_vals", R"("{\"list\":[1,2]}")")},
-        BadSave{"ANameTwice",
-                R"({"flag_keys":"{\"list\":[\"hasBook\",\"hasBook\"]}","flag_vals":"{\"list\":[1,0]}"})"},
+        BadSave{"ANameTwice", R"({"flag_keys":"{\"list\":[\"hasBook\",\"hasBook\"]}","flag_vals":"{\"list\":[1,0]}"})"},
         BadSave{"PositionOneEntry", With("LastPosition", "[1.0]")},
         BadSave{"PositionNotAnArray", With("LastPosition", R"("1,2")")},
         BadSave{"PositionHoldsAString", With("LastPosition", R"([1.0, "2"])")},
         BadSave{"PositionOutOfFloatRange", With("LastPosition", "[1e39, 0]")},
         BadSave{"FlippedNotABoolean", With("LastFlipped", R"("yes")")},
         BadSave{"SceneNotAString", With("LastScene", "42")},
-        BadSave{"InvalidUtf8", With("LastScene", "\"Fi\xff\xfe" "ld\"")},
+        BadSave{"InvalidUtf8", With("LastScene",
+                                    "\"Fi\xff\xfe"
+                                    "ld\"")},
         BadSave{"NulBytes", std::string("{\"LastScene\":\"a\0b\"}", 20)},
         BadSave{"MegabytesLong", Big(3 * 1024 * 1024)},
         BadSave{"DeeplyNested", With("LastPosition", std::string(70000, '[') + std::string(70000, ']'))},
-        BadSave{"DeeplyNestedInsideAList", With("flag_vals", "\"{\\\"list\\\": " + std::string(5000, '[') +
-                                                                 std::string(5000, ']') + "}\"")},
+        BadSave{"DeeplyNestedInsideAList",
+                With("flag_vals", "\"{\\\"list\\\": " + std::string(5000, '[') + std::string(5000, ']') + "}\"")},
         BadSave{"NumberBeyondRange", With("LastPosition", "[1e999, 0]")}),
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 

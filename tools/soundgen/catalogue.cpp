@@ -198,12 +198,14 @@ Buffer Music(const Song& s) {
       double f = NoteHz(ch[0] - 12);
       AddTone(b, t0 + k * beat, {Wave::Sine, f, f, 0.01, beat * 0.8, beat * 1.6, s.bassGain});
     }
-    AddTone(b, t0 + 3.5 * beat, {Wave::Sine, NoteHz(ch[2] - 24), NoteHz(ch[2] - 24), 0.01, 0.2, beat * 0.5, s.bassGain * 0.7f});
+    AddTone(b, t0 + 3.5 * beat,
+            {Wave::Sine, NoteHz(ch[2] - 24), NoteHz(ch[2] - 24), 0.01, 0.2, beat * 0.5, s.bassGain * 0.7f});
     // Lead: eighths from the melody pattern.
     for (int e = 0; e < 8; ++e) {
       int deg = s.melody[static_cast<std::size_t>(bar * 8 + e) % s.melody.size()];
       if (deg < 0) continue;
-      int note = s.scale[static_cast<std::size_t>(deg) % s.scale.size()] + 12 * (deg / static_cast<int>(s.scale.size()));
+      int note =
+          s.scale[static_cast<std::size_t>(deg) % s.scale.size()] + 12 * (deg / static_cast<int>(s.scale.size()));
       double f = NoteHz(note);
       float g = s.leadGain * (0.85f + 0.15f * rng.Unit());
       AddTone(b, t0 + e * beat * 0.5, {s.lead, f, f, 0.008, beat * 0.35, beat * 0.9, g});
@@ -252,14 +254,13 @@ Buffer Ambient(const std::string& kind, double len) {
         AddTone(b, at + 0.09 * c, {Wave::Sine, f0, f0 * (1.2 + 0.3 * rng.Unit()), 0.005, 0.03, 0.07, 0.12f});
       if (kind == "forest")
         AddNoise(b, at + 0.5, {3000, 2000, 2.0, true, 0.2, 0.3, 0.8, 0.15f}, rng);  // rustling leaves
-    } else if (kind == "lagoon") {  // water lapping and drops
+    } else if (kind == "lagoon") {                                                  // water lapping and drops
       AddNoise(b, at, {400, 900, 1.0, true, 0.3, 0.3, 1.0, 0.35f}, rng);
       double f0 = 700 + 600 * rng.Unit();
       AddTone(b, at + 0.4, {Wave::Sine, f0, f0 * 1.8, 0.002, 0.02, 0.05, 0.1f});
     } else if (kind == "night") {  // crickets
       double f0 = 4200 + 400 * rng.Unit();
-      for (int c = 0; c < 6; ++c)
-        AddTone(b, at + 0.045 * c, {Wave::Square, f0, f0, 0.003, 0.015, 0.03, 0.05f});
+      for (int c = 0; c < 6; ++c) AddTone(b, at + 0.045 * c, {Wave::Square, f0, f0, 0.003, 0.015, 0.03, 0.05f});
     } else {  // desert: a gust
       AddNoise(b, at, {300, 1200, 1.2, true, 1.0, 0.8, 2.5, 0.4f}, rng);
     }
@@ -321,7 +322,9 @@ std::vector<Recipe> Catalogue() {
   add("dismiss_cloud", [] { return Whoosh(400, 2000, 0.6, 25); });
   add("stamps_in", [] { return Whoosh(700, 2200, 0.3, 26); });
   add("stamps_out", [] { return Whoosh(2200, 700, 0.3, 27); });
-  for (int i = 1; i <= 4; ++i) add("stamp_swipe" + std::to_string(i), [i] { return Whoosh(1200.0 + 300 * i, 700, 0.2, 30 + static_cast<std::uint32_t>(i)); });
+  for (int i = 1; i <= 4; ++i)
+    add("stamp_swipe" + std::to_string(i),
+        [i] { return Whoosh(1200.0 + 300 * i, 700, 0.2, 30 + static_cast<std::uint32_t>(i)); });
   add("select_stamp", [] { return Click(0.9); });
   add("select_piece", [] { return Click(1.1); });
   add("rotate_piece", [] { return Whoosh(1800, 2400, 0.12, 41); });
@@ -344,7 +347,8 @@ std::vector<Recipe> Catalogue() {
   add("reload_crosshair", [] { return Chime({60, 67}, 0.12, 0.2, Wave::Square); });
   add("throw_powder", [] { return Whoosh(2000, 5000, 0.35, 52); });
   for (int i = 1; i <= 4; ++i) {
-    add("shoot_" + std::to_string(i), [i] { return Whoosh(1500.0 + 250 * i, 4500, 0.25, 60 + static_cast<std::uint32_t>(i)); });
+    add("shoot_" + std::to_string(i),
+        [i] { return Whoosh(1500.0 + 250 * i, 4500, 0.25, 60 + static_cast<std::uint32_t>(i)); });
     add("start_" + std::to_string(i), [i] { return Chime({60 + 2 * i, 64 + 2 * i}, 0.09, 0.3); });
     add("take_" + std::to_string(i), [i] { return Click(0.7 + 0.1 * i); });
     add("put_" + std::to_string(i), [i] { return Thud(200.0 + 30 * i); });
@@ -352,7 +356,8 @@ std::vector<Recipe> Catalogue() {
   for (int i = 1; i <= 3; ++i) {
     add("splash_item" + std::to_string(i), [i] { return Splash(70 + static_cast<std::uint32_t>(i)); });
     add("select_item" + std::to_string(i), [i] { return Pop(600.0 + 100 * i, 1200.0 + 100 * i, 0.08); });
-    add("release_item" + std::to_string(i), [i] { return Whoosh(1800, 900.0 + 100 * i, 0.25, 80 + static_cast<std::uint32_t>(i)); });
+    add("release_item" + std::to_string(i),
+        [i] { return Whoosh(1800, 900.0 + 100 * i, 0.25, 80 + static_cast<std::uint32_t>(i)); });
     add("object_found" + std::to_string(i), [i] { return Chime({76 + i, 80 + i, 83 + i}, 0.06, 0.4); });
   }
   add("object_found4", [] { return Chime({80, 84, 87}, 0.06, 0.4); });  // the tent draws from four
@@ -365,29 +370,65 @@ std::vector<Recipe> Catalogue() {
 
   // Music loops (16 bars would be long; 8 bars at these tempos is 14 to 21 seconds).
   add("music_town", [] {
-    return Music({96, 8, {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
-                  {0, -1, 2, 4, 5, 4, 2, -1, 1, 2, 4, -1, 2, 1, 0, -1, 4, 5, 7, 5, 4, 2, 4, -1, 2, 1, 2, 4, 1, -1, 0, -1},
-                  Major(72), Wave::Triangle, 0.22f, 0.07f, 0.3f, 101});
+    return Music(
+        {96,
+         8,
+         {{60, 64, 67}, {57, 60, 64}, {65, 69, 72}, {67, 71, 74}},
+         {0, -1, 2, 4, 5, 4, 2, -1, 1, 2, 4, -1, 2, 1, 0, -1, 4, 5, 7, 5, 4, 2, 4, -1, 2, 1, 2, 4, 1, -1, 0, -1},
+         Major(72),
+         Wave::Triangle,
+         0.22f,
+         0.07f,
+         0.3f,
+         101});
   });
   add("music_map", [] {
-    return Music({84, 8, {{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {67, 71, 74}},
+    return Music({84,
+                  8,
+                  {{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {67, 71, 74}},
                   {4, -1, 3, 2, 1, -1, 2, -1, 4, 5, 4, 2, 0, -1, -1, -1},
-                  Pentatonic(72), Wave::Sine, 0.25f, 0.08f, 0.28f, 102});
+                  Pentatonic(72),
+                  Wave::Sine,
+                  0.25f,
+                  0.08f,
+                  0.28f,
+                  102});
   });
   add("music_minigame", [] {
-    return Music({128, 8, {{62, 66, 69}, {59, 62, 66}, {67, 71, 74}, {69, 73, 76}},
+    return Music({128,
+                  8,
+                  {{62, 66, 69}, {59, 62, 66}, {67, 71, 74}, {69, 73, 76}},
                   {0, 2, 4, 2, 5, 4, 2, 4, 0, 2, 4, 7, 5, 4, 2, -1},
-                  Major(74), Wave::Square, 0.12f, 0.06f, 0.3f, 103});
+                  Major(74),
+                  Wave::Square,
+                  0.12f,
+                  0.06f,
+                  0.3f,
+                  103});
   });
   add("music_calm", [] {
-    return Music({72, 6, {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
+    return Music({72,
+                  6,
+                  {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
                   {4, -1, -1, 2, -1, -1, 1, -1, 0, -1, -1, -1, 2, -1, 3, -1},
-                  Pentatonic(69), Wave::Sine, 0.25f, 0.09f, 0.25f, 104});
+                  Pentatonic(69),
+                  Wave::Sine,
+                  0.25f,
+                  0.09f,
+                  0.25f,
+                  104});
   });
   add("music_menu", [] {
-    return Music({90, 8, {{60, 64, 67}, {65, 69, 72}, {57, 60, 64}, {67, 71, 74}},
+    return Music({90,
+                  8,
+                  {{60, 64, 67}, {65, 69, 72}, {57, 60, 64}, {67, 71, 74}},
                   {2, -1, 4, -1, 3, 2, 1, -1, 0, -1, 1, 2, 4, -1, -1, -1},
-                  Major(72), Wave::Triangle, 0.22f, 0.08f, 0.28f, 105});
+                  Major(72),
+                  Wave::Triangle,
+                  0.22f,
+                  0.08f,
+                  0.28f,
+                  105});
   });
 
   // Ambience loops.

@@ -140,7 +140,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string* error) {
   frameStats_ = std::getenv("FENNOW_FRAME_STATS") != nullptr;
   displayRate_ = DisplayRate();
   Engine& engine = Engine::Get();
-  pollHook_ = engine.AddHook(FrameStage::PollInput, [this] { Poll(); }, -100);
+  pollHook_ = engine.AddHook(
+      FrameStage::PollInput, [this] { Poll(); }, -100);
   renderHook_ = engine.AddHook(FrameStage::Render, [this] { Render(); });
   InstallCommonHooks();
   return true;
@@ -174,10 +175,8 @@ bool SdlPlatform::HandleWindowKeys(const SDL_Event& e) {
   if (key != SDLK_F11 && !record && !(enter && (e.key.keysym.mod & KMOD_ALT))) return false;
   if (!e.key.repeat) {
     swallowedKeys_.push_back(key);
-    if (record)
-      onRecordKey_();
-    else
-      SetFullscreen(!fullscreen());
+    if (record) onRecordKey_();
+    else SetFullscreen(!fullscreen());
   }
   return true;
 }
@@ -192,9 +191,7 @@ void SdlPlatform::TrackWindow(const SDL_Event& e) {
   }
 }
 
-bool SdlPlatform::fullscreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
-}
+bool SdlPlatform::fullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
 
 void SdlPlatform::SetFullscreen(bool on) {
   if (!window_ || on == fullscreen()) return;
@@ -313,8 +310,8 @@ void SdlPlatform::Render() {
       SDL_RenderFlush(renderer_);
       rects_.clear();
       for (const Rect& r : *changed)
-        rects_.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                          static_cast<int>(r.height)});
+        rects_.push_back(
+            {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)});
       if (recordingMark_) rects_.push_back(RecordingMarkRect());
       if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
       ++partialFrames_;
@@ -341,9 +338,8 @@ void SdlPlatform::ReportFrames() {
   if (!statsSince_) statsSince_ = now;
   if (now - statsSince_ < 5000) return;
   Log::Info("[Platform] drawn " + std::to_string(drawnFrames_) + " (" + std::to_string(partialFrames_) +
-            " in part), skipped " + std::to_string(skippedFrames_) + " frames in " +
-            std::to_string(now - statsSince_) + " ms; the longest took " +
-            std::to_string(static_cast<int>(std::lround(longestFrame_))) + " ms");
+            " in part), skipped " + std::to_string(skippedFrames_) + " frames in " + std::to_string(now - statsSince_) +
+            " ms; the longest took " + std::to_string(static_cast<int>(std::lround(longestFrame_))) + " ms");
   drawnFrames_ = skippedFrames_ = partialFrames_ = 0;
   longestFrame_ = 0;
   statsSince_ = now;

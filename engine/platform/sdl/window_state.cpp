@@ -34,13 +34,15 @@ std::optional<WindowState> WindowState::Load(const std::string& path) {
   std::string why = "cannot be read";
   std::optional<std::string> text = Files::ReadText(path, 64 * 1024);
   std::optional<WindowState> state = text ? Parse(*text, &why) : std::nullopt;
-  if (!state) Log::Warning("[Platform] the window file " + path + " " + (text ? "is unusable: " : "") + why +
-                           "; the window opens at its default size");
+  if (!state)
+    Log::Warning("[Platform] the window file " + path + " " + (text ? "is unusable: " : "") + why +
+                 "; the window opens at its default size");
   return state;
 }
 
 std::string WindowState::ToJson() const {
-  nlohmann::ordered_json j = {{"width", width}, {"height", height}, {"maximized", maximized}, {"fullscreen", fullscreen}};
+  nlohmann::ordered_json j = {
+      {"width", width}, {"height", height}, {"maximized", maximized}, {"fullscreen", fullscreen}};
   return j.dump(2) + "\n";
 }
 

@@ -25,7 +25,8 @@ void BookShowIcon::onInvoke() {
 }
 
 void BookShowIcon::onHide() {
-  if (engine::SpriteRenderer* sprite = icon.Get()) engine::Tweens::Fade(sprite, 0, 0.5f).SetEase(engine::Ease::OutCubic);
+  if (engine::SpriteRenderer* sprite = icon.Get())
+    engine::Tweens::Fade(sprite, 0, 0.5f).SetEase(engine::Ease::OutCubic);
 }
 
 }  // namespace fennow::Dialogue::Objects

@@ -11,14 +11,13 @@ namespace fennow::Dialogue::Objects {
 
 void GoToGrandmaConfirmation::Awake() {
   popUpPrompt = gameObject()->GetComponent<UI::PopUpPrompt>();
-  if (!popUpPrompt.Get()) engine::Log::Error("[GoToGrandmaConfirmation] " + gameObject()->Path() + " has no PopUpPrompt.");
+  if (!popUpPrompt.Get())
+    engine::Log::Error("[GoToGrandmaConfirmation] " + gameObject()->Path() + " has no PopUpPrompt.");
 }
 
 void GoToGrandmaConfirmation::onInvoke() {
-  if (UI::PopUpPrompt* prompt = popUpPrompt.Get())
-    prompt->FadeInAndSetFocused();
-  else
-    releaseLock();
+  if (UI::PopUpPrompt* prompt = popUpPrompt.Get()) prompt->FadeInAndSetFocused();
+  else releaseLock();
 }
 
 void GoToGrandmaConfirmation::onHide() {

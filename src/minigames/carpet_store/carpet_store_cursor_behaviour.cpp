@@ -115,7 +115,8 @@ void CarpetStoreCursorBehaviour::OnTriggerStay2D(engine::Collider2D& other) {
 void CarpetStoreCursorBehaviour::OnTriggerExit2D(engine::Collider2D& other) {
   MinigameCarpet* carpet = CarpetOf(other);
   if (!carpet) return;
-  std::erase_if(selectedCarpets, [carpet](const engine::Ref<MinigameCarpet>& ref) { return !ref || ref.Get() == carpet; });
+  std::erase_if(selectedCarpets,
+                [carpet](const engine::Ref<MinigameCarpet>& ref) { return !ref || ref.Get() == carpet; });
 }
 
 }  // namespace fennow::Minigames::CarpetStore

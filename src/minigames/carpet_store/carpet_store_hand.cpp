@@ -11,9 +11,7 @@ void CarpetStoreHand::Awake() {
   animator = gameObject()->GetComponent<engine::Animator>();
 }
 
-void CarpetStoreHand::Reposition(float x) {
-  transform()->SetPosition({x, transform()->position().y, 1});
-}
+void CarpetStoreHand::Reposition(float x) { transform()->SetPosition({x, transform()->position().y, 1}); }
 
 void CarpetStoreHand::Shoot() {
   if (animator) animator->Play("throw_powder");

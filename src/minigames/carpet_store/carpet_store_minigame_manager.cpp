@@ -20,8 +20,8 @@ template void CarpetStoreMinigameManager::ShuffleList(std::vector<int>&);
 
 void CarpetStoreMinigameManager::OnEnable() {
   // The minigame objects come on when the card is dismissed; a second enable keeps the game.
-  if (started_) return;
-  started_ = true;
+  if (started) return;
+  started = true;
   if (!minigameCompleteFanfare) minigameCompleteFanfare = gameObject()->GetComponent<engine::AudioSource>();
   if (engine::AudioSource* fanfare = minigameCompleteFanfare.Get()) fanfare->volume = MinigameWorld::MusicVolume();
   splinesAvailability.assign(splines.size(), true);

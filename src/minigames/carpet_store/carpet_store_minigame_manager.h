@@ -60,7 +60,7 @@ class CarpetStoreMinigameManager : public engine::Component {
 
  private:
   engine::Routine setFlagAndGoToScene();
-  bool started_ = false;
+  bool started = false;
 };
 
 }  // namespace fennow::Minigames::CarpetStore

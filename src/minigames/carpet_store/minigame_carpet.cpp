@@ -27,7 +27,8 @@ engine::Routine EntrySound(engine::Ref<engine::GameObject> owner) {
 
 void MinigameCarpet::Awake() {
   if (!carpetSprite)
-    if (engine::Transform* c = transform()->Find("Carpet")) carpetSprite = c->gameObject()->GetComponent<engine::SpriteRenderer>();
+    if (engine::Transform* c = transform()->Find("Carpet"))
+      carpetSprite = c->gameObject()->GetComponent<engine::SpriteRenderer>();
   if (!patternSprite)
     if (engine::Transform* p = transform()->Find("Carpet/Pattern"))
       patternSprite = p->gameObject()->GetComponent<engine::SpriteRenderer>();

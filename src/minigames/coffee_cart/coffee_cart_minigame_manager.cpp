@@ -26,7 +26,7 @@ void CoffeeCartMinigameManager::Awake() {
   if (GameManagement::GlobalFlags::IS_MOBILE())
     if (GameManagement::InputManager* input = MinigameInput::Service()) {
       input->ForceMobileCanvasToShow(true);
-      controlsForced_ = true;
+      controlsForced = true;
     }
 }
 
@@ -39,8 +39,8 @@ void CoffeeCartMinigameManager::Start() {
 void CoffeeCartMinigameManager::OnDestroy() { ReleaseControls(); }
 
 void CoffeeCartMinigameManager::ReleaseControls() {
-  if (!controlsForced_) return;
-  controlsForced_ = false;
+  if (!controlsForced) return;
+  controlsForced = false;
   if (GameManagement::InputManager* input = MinigameInput::Service()) input->ResetMobileCanvasOverride();
 }
 
@@ -73,8 +73,8 @@ void CoffeeCartMinigameManager::spawnCustomer() {
   }
   int index = randomSpline();
   if (index >= 0) {
-    const engine::ObjectTemplate& look =
-        spawnableCustomers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(spawnableCustomers.size())))];
+    const engine::ObjectTemplate& look = spawnableCustomers[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(spawnableCustomers.size())))];
     engine::GameObject* made = engine::Instantiate(look);
     if (!made) {
       engine::Log::Error("[CoffeeCartMinigameManager] A customer template could not be made.");
@@ -85,8 +85,7 @@ void CoffeeCartMinigameManager::spawnCustomer() {
       made->transform()->SetRotation(transform()->rotation());
       if (auto* customer = made->GetComponent<CoffeeCustomer>())
         customer->AssignSpline(splines[static_cast<std::size_t>(index)].Get(), index);
-      else
-        engine::Log::Error("[CoffeeCartMinigameManager] The customer template has no CoffeeCustomer.");
+      else engine::Log::Error("[CoffeeCartMinigameManager] The customer template has no CoffeeCustomer.");
       ++spawnedCustomers;
     }
   } else if (spawnedCustomers >= totalCustomers) {

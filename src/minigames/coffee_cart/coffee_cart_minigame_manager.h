@@ -63,7 +63,7 @@ class CoffeeCartMinigameManager : public engine::Component {
   engine::Routine SpawnCustomersSequence(int seconds);
   engine::Routine setFlagAndGoToScene();
   void ReleaseControls();
-  bool controlsForced_ = false;
+  bool controlsForced = false;
 };
 
 }  // namespace fennow::Minigames::CoffeeCart

@@ -25,8 +25,7 @@ void CoffeeCustomer::Awake() {
   // The cup is the second renderer; a template without one serves without showing a cup.
   if (renderers.size() < 2)
     engine::Log::Warning("[CoffeeCustomer] '" + gameObject()->name + "' has no cup sprite; it is served without one.");
-  else
-    coffeeSpriteRenderer = renderers[1];
+  else coffeeSpriteRenderer = renderers[1];
   if (coffeeSpriteRenderer) coffeeSpriteRenderer->SetEnabled(false);
   if (bezierWalker && bezierWalker->onPathCompleted.calls().empty())
     bezierWalker->onPathCompleted.AddListener([this] { HandleSplineCompletion(); });
@@ -73,7 +72,8 @@ void CoffeeCustomer::HandleSplineCompletion() {
     return;
   }
   if (isSitting) return;  // served, still holding the cup
-  if (auto* manager = engine::World::Get().FindObjectOfType<CoffeeCartMinigameManager>()) manager->IncreaseCount(splineIndex);
+  if (auto* manager = engine::World::Get().FindObjectOfType<CoffeeCartMinigameManager>())
+    manager->IncreaseCount(splineIndex);
   engine::Destroy(gameObject());
 }
 

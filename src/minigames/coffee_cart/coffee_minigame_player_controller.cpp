@@ -35,9 +35,7 @@ void CoffeeMinigamePlayerController::Update() {
   if (minigameEnded || minigamePaused) return;
   if (MinigameInput::ConfirmDown()) {
     switch (PossibleAction()) {
-      case ConfirmAction::Brew:
-        StartRoutine(AwaitCart());
-        break;
+      case ConfirmAction::Brew: StartRoutine(AwaitCart()); break;
       case ConfirmAction::Serve:
         hasCoffee = false;
         if (animator) {
@@ -46,8 +44,7 @@ void CoffeeMinigamePlayerController::Update() {
         }
         currentCustomer->WalkOutSequence();
         break;
-      case ConfirmAction::None:
-        break;
+      case ConfirmAction::None: break;
     }
   }
   if (movementActive) {
@@ -63,14 +60,12 @@ void CoffeeMinigamePlayerController::Update() {
 }
 
 void CoffeeMinigamePlayerController::SetConfirmButton(bool shown) {
-  if (shown == confirmShown_) return;
+  if (shown == confirmShown) return;
   GameManagement::InputManager* input = MinigameInput::Service();
   if (!input) return;
-  confirmShown_ = shown;
-  if (shown)
-    input->EnableMobileConfirmButton(placeholderInteractionIcon.Get());
-  else
-    input->DisableMobileConfirmButton();
+  confirmShown = shown;
+  if (shown) input->EnableMobileConfirmButton(placeholderInteractionIcon.Get());
+  else input->DisableMobileConfirmButton();
 }
 
 void CoffeeMinigamePlayerController::OnDisable() { SetConfirmButton(false); }
@@ -99,8 +94,7 @@ void CoffeeMinigamePlayerController::handleAnimations() {
   } else if (moving) {
     if (std::abs(verticalAxis) >= std::abs(horizontalAxis))
       facing = verticalAxis > 0 ? AnimationDirections::Up : AnimationDirections::Down;
-    else
-      facing = horizontalAxis > 0 ? AnimationDirections::Right : AnimationDirections::Left;
+    else facing = horizontalAxis > 0 ? AnimationDirections::Right : AnimationDirections::Left;
   }
   bool standing = !moving;
   if (animator->GetInteger("Direction") != static_cast<int>(facing) || animator->GetBool("IsStanding") != standing) {

@@ -60,7 +60,7 @@ class CoffeeMinigamePlayerController : public engine::Component {
   void handleAnimations();
   void Touching(engine::Collider2D& other);
   void SetConfirmButton(bool shown);
-  bool confirmShown_ = false;
+  bool confirmShown = false;
 };
 
 }  // namespace fennow::Minigames::CoffeeCart

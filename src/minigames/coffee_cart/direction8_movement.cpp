@@ -51,8 +51,10 @@ void Direction8Movement::ClampToScreen() {
   if (screenBounds.x <= 0 || screenBounds.y <= 0) return;
   engine::Vec3 p = transform()->position();
   engine::Vec3 c = p;
-  c.x = std::clamp(p.x, objectWidth - screenBounds.x, std::max(objectWidth - screenBounds.x, screenBounds.x - objectWidth));
-  c.y = std::clamp(p.y, objectHeight - screenBounds.y, std::max(objectHeight - screenBounds.y, screenBounds.y - objectHeight));
+  c.x = std::clamp(p.x, objectWidth - screenBounds.x,
+                   std::max(objectWidth - screenBounds.x, screenBounds.x - objectWidth));
+  c.y = std::clamp(p.y, objectHeight - screenBounds.y,
+                   std::max(objectHeight - screenBounds.y, screenBounds.y - objectHeight));
   if (c.x != p.x || c.y != p.y) transform()->SetPosition(c);
 }
 

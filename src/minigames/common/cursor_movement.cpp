@@ -60,8 +60,10 @@ void CursorMovement::ClampToScreen() {
   if (screenBounds.x <= 0 || screenBounds.y <= 0) return;
   engine::Vec3 p = transform()->position();
   engine::Vec3 clamped = p;
-  clamped.x = std::clamp(p.x, cursorWidth - screenBounds.x, std::max(cursorWidth - screenBounds.x, screenBounds.x - cursorWidth));
-  clamped.y = std::clamp(p.y, cursorHeight - screenBounds.y, std::max(cursorHeight - screenBounds.y, screenBounds.y - cursorHeight));
+  clamped.x = std::clamp(p.x, cursorWidth - screenBounds.x,
+                         std::max(cursorWidth - screenBounds.x, screenBounds.x - cursorWidth));
+  clamped.y = std::clamp(p.y, cursorHeight - screenBounds.y,
+                         std::max(cursorHeight - screenBounds.y, screenBounds.y - cursorHeight));
   if (clamped.x != p.x || clamped.y != p.y) transform()->SetPosition(clamped);
 }
 

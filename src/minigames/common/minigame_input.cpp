@@ -13,7 +13,6 @@ InputManager* Service() {
   return gm ? gm->InputManager : nullptr;
 }
 
-
 bool ConfirmDown() {
   InputManager* input = Service();
   return input && input->GetButtonDown(GameManagement::InputAction::Confirm);

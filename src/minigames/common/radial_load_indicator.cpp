@@ -31,32 +31,32 @@ void RadialLoadIndicator::SetArc(const char* property, float degrees) {
 
 void RadialLoadIndicator::ActivateLoadIndicator() {
   if (!Ready()) return;
-  arcTween_.Kill();
+  arcTween.Kill();
   SetArc("_Arc2", 360);
   SetOpacity(1);
-  arcTween_ = engine::Tweens::Float([this] { return loadShader->GetFloat("_Arc2"); },
-                                    [this](float v) { SetArc("_Arc2", v); }, 0, loadTime)
-                  .SetEase(engine::Ease::Linear)
-                  .SetLink(this)
-                  .OnComplete([this] { SetOpacity(0); });
+  arcTween = engine::Tweens::Float([this] { return loadShader->GetFloat("_Arc2"); },
+                                   [this](float v) { SetArc("_Arc2", v); }, 0, loadTime)
+                 .SetEase(engine::Ease::Linear)
+                 .SetLink(this)
+                 .OnComplete([this] { SetOpacity(0); });
 }
 
 void RadialLoadIndicator::ActivateTimerIndicator() {
   if (!Ready()) return;
-  arcTween_.Kill();
+  arcTween.Kill();
   SetArc("_Arc1", 0);
   engine::Tweens::Fade(spriteRenderer, 1, 0.5f).SetEase(engine::Ease::Linear);
-  timerEnded_ = false;
-  arcTween_ = engine::Tweens::Float([this] { return loadShader->GetFloat("_Arc1"); },
-                                    [this](float v) { SetArc("_Arc1", v); }, 360, loadTime)
-                  .SetEase(engine::Ease::Linear)
-                  .SetTag(kTimerTag)
-                  .SetLink(this)
-                  .OnComplete([this] {
-                    engine::Tweens::Fade(spriteRenderer, 0, 0.5f).SetEase(engine::Ease::Linear);
-                    timerEnded_ = true;
-                  })
-                  .OnKill([this] { timerEnded_ = true; });
+  timerEnded = false;
+  arcTween = engine::Tweens::Float([this] { return loadShader->GetFloat("_Arc1"); },
+                                   [this](float v) { SetArc("_Arc1", v); }, 360, loadTime)
+                 .SetEase(engine::Ease::Linear)
+                 .SetTag(kTimerTag)
+                 .SetLink(this)
+                 .OnComplete([this] {
+                   engine::Tweens::Fade(spriteRenderer, 0, 0.5f).SetEase(engine::Ease::Linear);
+                   timerEnded = true;
+                 })
+                 .OnKill([this] { timerEnded = true; });
 }
 
 void RadialLoadIndicator::InitTimerIndicator(float time) {
@@ -65,7 +65,7 @@ void RadialLoadIndicator::InitTimerIndicator(float time) {
   engine::Tweens::Fade(spriteRenderer, 1, time);
 }
 
-void RadialLoadIndicator::StopTimerIndicator() { arcTween_.Kill(); }
+void RadialLoadIndicator::StopTimerIndicator() { arcTween.Kill(); }
 
 void RadialLoadIndicator::FadeOutInTime(float fadeTime) {
   if (!Ready()) return;

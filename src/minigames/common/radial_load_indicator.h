@@ -24,7 +24,7 @@ class RadialLoadIndicator : public engine::Component {
 
   float LoadTime() const { return loadTime; }
   void SetLoadTime(float seconds) { loadTime = seconds; }
-  bool TimerEnded() const { return timerEnded_; }
+  bool TimerEnded() const { return timerEnded; }
 
   void Start() override;
 
@@ -43,8 +43,8 @@ class RadialLoadIndicator : public engine::Component {
   void SetOpacity(float alpha);
   void SetArc(const char* property, float degrees);
 
-  engine::TweenHandle arcTween_;
-  bool timerEnded_ = false;
+  engine::TweenHandle arcTween;
+  bool timerEnded = false;
 };
 
 }  // namespace fennow::Minigames

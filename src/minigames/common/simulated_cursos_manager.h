@@ -13,6 +13,7 @@ namespace fennow::Minigames {
 
 class CursorMovement;
 
+// The type name is kept as scene files spell it ("SimulatedCursosManager").
 class SimulatedCursosManager : public engine::Component {
  public:
   // Scene fields.

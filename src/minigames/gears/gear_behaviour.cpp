@@ -50,22 +50,22 @@ void GearBehaviour::Awake() {
   if (!minigameManager) minigameManager = engine::World::Get().FindObjectOfType<GearsMinigameManager>(true);
   if (auto* circle = gameObject()->GetComponent<engine::CircleCollider2D>()) colliderRadius = circle->radius;
   initialPosition = transform()->position();
-  renderer_ = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+  gearRenderer = gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
   SetSortingOrder(gearType);
 }
 
 void GearBehaviour::SetSortingOrder(int order) {
-  if (renderer_) renderer_->sortingOrder = order;
+  if (gearRenderer) gearRenderer->sortingOrder = order;
 }
 
 void GearBehaviour::StopMoves() { engine::Tweens::KillByTarget(gameObject()); }
 
 void GearBehaviour::SetInvalidMaterial() {
-  if (renderer_) renderer_->SetMaterial(invalidPointMaterial);
+  if (gearRenderer) gearRenderer->SetMaterial(invalidPointMaterial);
 }
 
 void GearBehaviour::SetDefaultMaterial() {
-  if (renderer_) renderer_->SetMaterial(defaultMaterial);
+  if (gearRenderer) gearRenderer->SetMaterial(defaultMaterial);
 }
 
 void GearBehaviour::Select() {

@@ -61,7 +61,7 @@ class GearBehaviour : public engine::Component {
   GearPoint* currentPoint() const;
   void SetInvalidMaterial();
   void SetDefaultMaterial();
-  engine::SpriteRenderer* Renderer() const { return renderer_; }
+  engine::SpriteRenderer* Renderer() const { return gearRenderer; }
 
  private:
   void Touching(engine::Collider2D& other);
@@ -70,7 +70,7 @@ class GearBehaviour : public engine::Component {
   void SetSortingOrder(int order);
   void StopMoves();
 
-  engine::SpriteRenderer* renderer_ = nullptr;
+  engine::SpriteRenderer* gearRenderer = nullptr;
 };
 
 }  // namespace fennow::Minigames::Gears

@@ -58,9 +58,9 @@ void StopFades(engine::GameObject* go) {
 
 void GearsMinigameManager::Gather() {
   engine::World& world = engine::World::Get();
-  gears_ = world.FindObjectsOfType<GearBehaviour>(true);
-  points_ = world.FindObjectsOfType<GearPoint>(true);
-  hints_ = world.FindObjectsOfType<GearHint>(true);
+  gears = world.FindObjectsOfType<GearBehaviour>(true);
+  points = world.FindObjectsOfType<GearPoint>(true);
+  hints = world.FindObjectsOfType<GearHint>(true);
 }
 
 void GearsMinigameManager::Start() {
@@ -70,7 +70,7 @@ void GearsMinigameManager::Start() {
   SetClickable(hintButton.Get(), false);
   if (!minigameCompleteFanfare) minigameCompleteFanfare = gameObject()->GetComponent<engine::AudioSource>();
   if (engine::AudioSource* fanfare = minigameCompleteFanfare.Get()) fanfare->volume = MinigameWorld::MusicVolume();
-  for (GearBehaviour* gear : gears_) gear->SetEnabled(true);
+  for (GearBehaviour* gear : gears) gear->SetEnabled(true);
   StartRoutine(ShowExplanation());
 }
 
@@ -89,8 +89,8 @@ engine::Routine GearsMinigameManager::ShowExplanation() {
 }
 
 void GearsMinigameManager::RestartHintTimer(float time, bool first) {
-  StopRoutine(hintTimer_);
-  hintTimer_ = StartRoutine(launchHintTimer(time, first));
+  StopRoutine(hintTimer);
+  hintTimer = StartRoutine(launchHintTimer(time, first));
 }
 
 engine::Routine GearsMinigameManager::launchHintTimer(float time, bool firstDialogue) {
@@ -112,16 +112,17 @@ engine::Routine GearsMinigameManager::launchHintTimer(float time, bool firstDial
 void GearsMinigameManager::TriggerHint() {
   if (minigameEnded) return;
   std::vector<GearHint*> open;
-  for (GearHint* hint : hints_)
+  for (GearHint* hint : hints)
     if (!hint->IsDestroyed() && !hint->HasCorrectGear()) open.push_back(hint);
-  if (!open.empty()) open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))]->StartHintFading();
+  if (!open.empty())
+    open[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(open.size())))]->StartHintFading();
   RestartHintTimer(onGoingHintTimer, false);
 }
 
 std::vector<GearBehaviour*> GearsMinigameManager::IsCollidingWith(GearBehaviour* gear, GearPoint* spaceToTake) {
   std::vector<GearBehaviour*> conflicts;
   if (!gear || !spaceToTake) return conflicts;
-  for (GearPoint* point : points_) {
+  for (GearPoint* point : points) {
     GearBehaviour* owner = point->spaceOwner();
     if (!owner || owner == gear) continue;
     float d = Distance(spaceToTake->transform(), point->transform());
@@ -138,12 +139,12 @@ std::vector<GearBehaviour*> GearsMinigameManager::IsCollidingWith(GearBehaviour*
 }
 
 bool GearsMinigameManager::BoardSolved() const {
-  for (GearBehaviour* gear : gears_)
+  for (GearBehaviour* gear : gears)
     if (!gear->spaceOccupied()) return false;
-  for (GearBehaviour* gear : gears_)
-    if (std::none_of(gears_.begin(), gears_.end(), [&](const GearBehaviour* other) { return Meshes(gear, other); }))
+  for (GearBehaviour* gear : gears)
+    if (std::none_of(gears.begin(), gears.end(), [&](const GearBehaviour* other) { return Meshes(gear, other); }))
       return false;
-  return !gears_.empty();
+  return !gears.empty();
 }
 
 void GearsMinigameManager::CheckForCompletion() {
@@ -151,15 +152,15 @@ void GearsMinigameManager::CheckForCompletion() {
 }
 
 void GearsMinigameManager::ForgetGear(const GearBehaviour* gear) {
-  for (std::size_t i = gears_.size(); i-- > 0;) {
-    if (gears_[i] != gear) continue;
-    gears_.erase(gears_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i < turningRates_.size()) turningRates_.erase(turningRates_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = gears.size(); i-- > 0;) {
+    if (gears[i] != gear) continue;
+    gears.erase(gears.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < turningRates.size()) turningRates.erase(turningRates.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
 void GearsMinigameManager::ClearAllInvalids() {
-  for (GearBehaviour* gear : gears_) gear->SetDefaultMaterial();
+  for (GearBehaviour* gear : gears) gear->SetDefaultMaterial();
 }
 
 void GearsMinigameManager::EndMinigame(bool minigameCompleted) {
@@ -171,7 +172,7 @@ void GearsMinigameManager::EndMinigame(bool minigameCompleted) {
   SetClickable(exitButton.Get(), false);
   FadeButton(hintButton.Get(), 0, buttonsFadeTime);
   FadeButton(exitButton.Get(), 0, buttonsFadeTime);
-  for (GearBehaviour* gear : gears_) gear->notSelectable = true;
+  for (GearBehaviour* gear : gears) gear->notSelectable = true;
   StartRoutine(EndSequence(minigameCompleted));
 }
 
@@ -183,35 +184,35 @@ bool GearsMinigameManager::Meshes(const GearBehaviour* a, const GearBehaviour* b
 
 void GearsMinigameManager::StartTurning() {
   // Each train of meshing gears: the first turns clockwise, its neighbours the other way.
-  turningRates_.assign(gears_.size(), 0);
-  std::vector<int> side(gears_.size(), 0);
-  for (std::size_t first = 0; first < gears_.size(); ++first) {
-    if (side[first] != 0 || !gears_[first]->spaceOccupied()) continue;
+  turningRates.assign(gears.size(), 0);
+  std::vector<int> side(gears.size(), 0);
+  for (std::size_t first = 0; first < gears.size(); ++first) {
+    if (side[first] != 0 || !gears[first]->spaceOccupied()) continue;
     side[first] = -1;
     std::vector<std::size_t> open{first};
     while (!open.empty()) {
       const std::size_t g = open.back();
       open.pop_back();
-      for (std::size_t o = 0; o < gears_.size(); ++o)
-        if (side[o] == 0 && Meshes(gears_[g], gears_[o])) {
+      for (std::size_t o = 0; o < gears.size(); ++o)
+        if (side[o] == 0 && Meshes(gears[g], gears[o])) {
           side[o] = -side[g];
           open.push_back(o);
         }
     }
   }
-  for (std::size_t i = 0; i < gears_.size(); ++i) {
-    const float radius = gears_[i]->colliderRadius > 0 ? gears_[i]->colliderRadius : 100;
-    turningRates_[i] = static_cast<float>(side[i]) * turningSpeed * 100 / radius;
+  for (std::size_t i = 0; i < gears.size(); ++i) {
+    const float radius = gears[i]->colliderRadius > 0 ? gears[i]->colliderRadius : 100;
+    turningRates[i] = static_cast<float>(side[i]) * turningSpeed * 100 / radius;
   }
   MinigameWorld::PlaySound(gameObject(), "gears_turning");
 }
 
 void GearsMinigameManager::Update() {
   const float dt = engine::Time::DeltaTime();
-  for (std::size_t i = 0; i < turningRates_.size() && i < gears_.size(); ++i) {
-    if (turningRates_[i] == 0 || gears_[i]->IsDestroyed()) continue;
-    engine::Transform* t = gears_[i]->transform();
-    t->SetLocalRotation(t->localRotation() + turningRates_[i] * dt);
+  for (std::size_t i = 0; i < turningRates.size() && i < gears.size(); ++i) {
+    if (turningRates[i] == 0 || gears[i]->IsDestroyed()) continue;
+    engine::Transform* t = gears[i]->transform();
+    t->SetLocalRotation(t->localRotation() + turningRates[i] * dt);
   }
 }
 

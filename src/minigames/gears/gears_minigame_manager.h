@@ -65,12 +65,12 @@ class GearsMinigameManager : public engine::Component {
   // Two mounted gears of one kind whose points lie close enough for their teeth to meet.
   bool Meshes(const GearBehaviour* a, const GearBehaviour* b) const;
 
-  const std::vector<GearBehaviour*>& Gears() const { return gears_; }
+  const std::vector<GearBehaviour*>& Gears() const { return gears; }
   // A gear that goes away is no longer looked at (nor turned).
   void ForgetGear(const GearBehaviour* gear);
   // Degrees a second each gear turns once the board is solved (counter-clockwise positive);
   // empty while it stands still.
-  const std::vector<float>& TurningRates() const { return turningRates_; }
+  const std::vector<float>& TurningRates() const { return turningRates; }
 
  private:
   engine::Routine ShowExplanation();
@@ -82,11 +82,11 @@ class GearsMinigameManager : public engine::Component {
   // keep their teeth together.
   void StartTurning();
 
-  std::vector<GearBehaviour*> gears_;
-  std::vector<GearPoint*> points_;
-  std::vector<GearHint*> hints_;
-  engine::RoutineHandle hintTimer_;
-  std::vector<float> turningRates_;
+  std::vector<GearBehaviour*> gears;
+  std::vector<GearPoint*> points;
+  std::vector<GearHint*> hints;
+  engine::RoutineHandle hintTimer;
+  std::vector<float> turningRates;
 };
 
 }  // namespace fennow::Minigames::Gears

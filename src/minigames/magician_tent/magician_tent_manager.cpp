@@ -56,10 +56,11 @@ engine::Routine MagicianTentManager::setFlagAndGoToScene() {
 void MagicianTentManager::firstDialogue() {
   engine::Ref<MagicianTentManager> self = this;
   MinigameWorld::StartDescription("on_finish_1", bubblePoint, [self] {
-    if (self) self->StartRoutine([](engine::Ref<MagicianTentManager> m) -> engine::Routine {
-      co_await engine::WaitForSeconds(1.5f);
-      if (m) m->secondDialogue();
-    }(self));
+    if (self)
+      self->StartRoutine([](engine::Ref<MagicianTentManager> m) -> engine::Routine {
+        co_await engine::WaitForSeconds(1.5f);
+        if (m) m->secondDialogue();
+      }(self));
   });
 }
 

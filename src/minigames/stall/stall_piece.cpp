@@ -21,8 +21,9 @@ bool Contains(const std::vector<engine::Ref<T>>& list, const T* item) {
 }
 template <typename T>
 void Remove(std::vector<engine::Ref<T>>& list, const T* item) {
-  list.erase(std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return !r || r.Get() == item; }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [item](const engine::Ref<T>& r) { return !r || r.Get() == item; }),
+      list.end());
 }
 // The distinct values of a list, to a hair.
 float MeanOfDistinct(std::vector<float> v) {
@@ -38,7 +39,9 @@ float MeanOfDistinct(std::vector<float> v) {
 
 void StallPiece::Awake() { resetPositionTimer = resetPositionTime; }
 
-engine::SpriteRenderer* StallPiece::Sprite() const { return gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true); }
+engine::SpriteRenderer* StallPiece::Sprite() const {
+  return gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
+}
 
 void StallPiece::InitializeValues(engine::GameObject* stall) {
   initialPosition = transform()->position();
@@ -62,10 +65,11 @@ void StallPiece::Grow() {
   auto* stallSprite = stall->GetComponent<engine::SpriteRenderer>();
   float ws = stallSprite ? stallSprite->Bounds().width : 0;
   float xs = stall->transform()->position().x;
-  if (!warnedEdge_ && xs - ws / 3 == initialPosition.x) {
+  if (!warnedEdge && xs - ws / 3 == initialPosition.x) {
     // A piece that starts right at the stall's edge has no way to grow over: it jumps in size.
-    engine::Log::Warning("[StallPiece] '" + gameObject()->name + "' starts at the stall's edge; it has no room to grow.");
-    warnedEdge_ = true;
+    engine::Log::Warning("[StallPiece] '" + gameObject()->name +
+                         "' starts at the stall's edge; it has no room to grow.");
+    warnedEdge = true;
   }
   float t = GrowthFactor(transform()->position().x, initialPosition.x, xs, ws);
   engine::Vec3 one{1, 1, 1};
@@ -163,7 +167,8 @@ void StallPiece::ResetLocation() {
   availableToPick = false;
   resetPositionTimer = resetPositionTime;
   engine::Vec3 p = transform()->position();
-  float d = std::sqrt((p.x - initialPosition.x) * (p.x - initialPosition.x) + (p.y - initialPosition.y) * (p.y - initialPosition.y));
+  float d = std::sqrt((p.x - initialPosition.x) * (p.x - initialPosition.x) +
+                      (p.y - initialPosition.y) * (p.y - initialPosition.y));
   if (const char* sound = ReturnSound(d, returnSoundMinimumDistance)) MinigameWorld::PlaySound(gameObject(), sound);
   engine::Tweens::KillByTarget(static_cast<const void*>(transform()));
   engine::Ref<StallPiece> self = this;
@@ -184,10 +189,8 @@ void StallPiece::blockPiece() {
 
 void StallPiece::RotateInDirection(const std::string& direction) {
   if (!canRotate) return;
-  if (direction == "left")
-    targetRotation.z = std::fmod(targetRotation.z + 90.0f, 360.0f);
-  else if (direction == "right")
-    targetRotation.z = std::fmod(targetRotation.z - 90.0f, 360.0f);
+  if (direction == "left") targetRotation.z = std::fmod(targetRotation.z + 90.0f, 360.0f);
+  else if (direction == "right") targetRotation.z = std::fmod(targetRotation.z - 90.0f, 360.0f);
   targetRotation.x = 0;
   targetRotation.y = 0;
   engine::Tweens::LocalRotate(transform(), targetRotation.z, rotationTime).SetEase(engine::Ease::InQuad).SetLink(this);

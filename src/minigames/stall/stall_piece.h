@@ -76,7 +76,7 @@ class StallPiece : public engine::Component {
  private:
   void Grow();
   void ReleaseSpaces();
-  bool warnedEdge_ = false;
+  bool warnedEdge = false;
 };
 
 }  // namespace fennow::Minigames::Stall

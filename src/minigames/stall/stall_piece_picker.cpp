@@ -30,7 +30,8 @@ void StallPiecePicker::Awake() {
     made->transform()->SetLocalPosition({x, y, -1});
     float turn = 180.0f - 90.0f * static_cast<float>(engine::Random::Range(0, 3));
     made->transform()->SetLocalRotation(turn);
-    engine::Log::Info("[StallPiecePicker] '" + made->name + "' lies turned " + std::to_string(static_cast<int>(turn)) + " degrees.");
+    engine::Log::Info("[StallPiecePicker] '" + made->name + "' lies turned " + std::to_string(static_cast<int>(turn)) +
+                      " degrees.");
     made->transform()->SetLocalScale({piecesScale, piecesScale, piecesScale});
     made->layer = gameObject()->layer + 1;
     piece->InitializeValues(stall);

@@ -92,7 +92,8 @@ void WrenStallCursorBehaviour::LookUnderTouch() {
 void WrenStallCursorBehaviour::Update() {
   bool changed = manageSelectionInputs();
   if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != wasSimulatingCursor) pointer->gameObject()->SetActive(wasSimulatingCursor);
+    if (pointer->gameObject()->activeSelf() != wasSimulatingCursor)
+      pointer->gameObject()->SetActive(wasSimulatingCursor);
   // A finger carries the hand with it, whichever way the pointer is driven.
   if (MinigameInput::AnyTouch()) FollowTouch();
 

@@ -52,8 +52,8 @@ void WrenStallScalerHandler::Fit() {
   engine::DisplaySize size = engine::Device::ScreenSize();
   float match = canvas->matchWidthOrHeight;
   if (!MatchFor(size.width, size.height, match)) {
-    if (!warned_) engine::Log::Warning("[WrenStallScalerHandler] The window has no height; the canvas keeps its fit.");
-    warned_ = true;
+    if (!warned) engine::Log::Warning("[WrenStallScalerHandler] The window has no height; the canvas keeps its fit.");
+    warned = true;
     return;
   }
   canvas->matchWidthOrHeight = match;

@@ -58,7 +58,7 @@ class WrenStallScalerHandler : public engine::Component {
 
  private:
   void Fit();
-  bool warned_ = false;
+  bool warned = false;
 };
 
 }  // namespace fennow::Minigames::Stall

@@ -65,7 +65,10 @@ void PuzzleStamp::SwapWithPiece(PuzzleStamp* other, float swapTime) {
       if (PuzzleStamp* stamp = s.Get(); stamp && stamp->spriteRenderer) stamp->spriteRenderer->sortingOrder = 0;
     };
   };
-  engine::Tweens::Move(transform(), there, swapTime).SetEase(engine::Ease::OutCubic).SetLink(this).OnComplete(settle(this));
+  engine::Tweens::Move(transform(), there, swapTime)
+      .SetEase(engine::Ease::OutCubic)
+      .SetLink(this)
+      .OnComplete(settle(this));
   engine::Tweens::Move(other->transform(), here, swapTime)
       .SetEase(engine::Ease::OutCubic)
       .SetLink(other)

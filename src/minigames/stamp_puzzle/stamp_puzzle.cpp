@@ -15,8 +15,8 @@
 namespace fennow::Minigames::Stamps {
 
 void StampPuzzle::Build() {
-  if (built_) return;
-  built_ = true;
+  if (built) return;
+  built = true;
   if (puzzleWidth < 1) {
     engine::Log::Error("[StampPuzzle] '" + gameObject()->name + "' has a width of " + std::to_string(puzzleWidth) +
                        "; it is laid out one stamp wide.");
@@ -37,7 +37,7 @@ void StampPuzzle::Build() {
     stamp->SetTargetLocation({static_cast<int>(i) % w, static_cast<int>(i) / w});
     stamp->SetSprite(puzzleSprites[i]);
     engine::Vec2 size = stamp->GetSpriteSize();
-    cellWidth_ = std::max(cellWidth_, size.x);
+    cellWidth = std::max(cellWidth, size.x);
     cellHeight_ = std::max(cellHeight_, size.y);
     instantiatedStamps.push_back(stamp);
   }
@@ -47,7 +47,7 @@ void StampPuzzle::Build() {
 
 void StampPuzzle::PlaceStamps() {
   for (PuzzleStamp* s : instantiatedStamps)
-    s->SetPosition({xStartPosition + (cellWidth_ + xMargin) * static_cast<float>(s->currentX),
+    s->SetPosition({xStartPosition + (cellWidth + xMargin) * static_cast<float>(s->currentX),
                     yStartPosition - (cellHeight_ + yMargin) * static_cast<float>(s->currentY), 1});
 }
 
@@ -65,7 +65,8 @@ void StampPuzzle::ShuffleStamps() {
 }
 
 bool StampPuzzle::isPuzzleCompleted() const {
-  return std::all_of(instantiatedStamps.begin(), instantiatedStamps.end(), [](PuzzleStamp* s) { return s->isSolved(); });
+  return std::all_of(instantiatedStamps.begin(), instantiatedStamps.end(),
+                     [](PuzzleStamp* s) { return s->isSolved(); });
 }
 
 void StampPuzzle::Update() {
@@ -77,10 +78,8 @@ void StampPuzzle::MarkNeighbors(PuzzleStamp* selected) {
   for (PuzzleStamp* s : instantiatedStamps) {
     if (s == selected) continue;
     int d = std::abs(s->currentX - selected->currentX) + std::abs(s->currentY - selected->currentY);
-    if (d != 1 && onlyNeighborsAllowed)
-      s->SetFadeMaterial();
-    else
-      s->SetNeighborMaterial();
+    if (d != 1 && onlyNeighborsAllowed) s->SetFadeMaterial();
+    else s->SetNeighborMaterial();
   }
 }
 
@@ -98,7 +97,9 @@ void StampPuzzle::RepositionAtTop() {
 
 engine::Routine StampPuzzle::slideOutSequence(float time) {
   co_await engine::WaitForSeconds(2.0f);
-  engine::Tweens::MoveX(transform(), transform()->position().x + xSlideAmmount, time).SetEase(engine::Ease::Linear).SetLink(this);
+  engine::Tweens::MoveX(transform(), transform()->position().x + xSlideAmmount, time)
+      .SetEase(engine::Ease::Linear)
+      .SetLink(this);
   MinigameWorld::PlaySound(gameObject(), "stamps_out");
   co_await engine::WaitForSeconds(2 * time);
 }

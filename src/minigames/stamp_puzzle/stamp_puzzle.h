@@ -56,8 +56,8 @@ class StampPuzzle : public engine::Component {
   void PlaceStamps();
 
  private:
-  float cellWidth_ = 0, cellHeight_ = 0;
-  bool built_ = false;
+  float cellWidth = 0, cellHeight_ = 0;
+  bool built = false;
 };
 
 }  // namespace fennow::Minigames::Stamps

@@ -37,7 +37,8 @@ void StampPuzzleCursorBehaviour::Update() {
   bool touching = MinigameInput::AnyTouch();
   // The drawn hand only shows while it is steered; a finger or the mouse needs none.
   if (engine::Transform* pointer = transform()->GetChild(0))
-    if (pointer->gameObject()->activeSelf() != (steering && !touching)) pointer->gameObject()->SetActive(steering && !touching);
+    if (pointer->gameObject()->activeSelf() != (steering && !touching))
+      pointer->gameObject()->SetActive(steering && !touching);
   if (inBetweenPuzzleBlock) return;
   if (swapBlockTimer > 0) {
     swapBlockTimer -= engine::Time::DeltaTime();
@@ -110,10 +111,8 @@ void StampPuzzleCursorBehaviour::OnTriggerExit2D(engine::Collider2D& other) {
   if (!leaving) return;
   PuzzleStamp* current = currentStamp.Get();
   if (current != selectedStamp.Get() && !leaving->IsFaded()) {
-    if (leaving->IsNeighbor())
-      leaving->SetNeighborMaterial();
-    else
-      leaving->SetDefaultMaterial();
+    if (leaving->IsNeighbor()) leaving->SetNeighborMaterial();
+    else leaving->SetDefaultMaterial();
   }
   if (current == leaving) currentStamp.Reset();
 }

@@ -21,13 +21,13 @@ void StampPuzzleManager::Awake() {
   for (int i = 1; i < static_cast<int>(puzzleManagers.size()); ++i)
     if (StampPuzzle* p = PuzzleAt(i)) p->RepositionAtTop();
   if (StampPuzzle* first = currentPuzzle.Get()) first->RevealAllStamps();
-  setUp_ = true;
+  setUp = true;
   // The instructions card switches this object on again when the player is ready.
   gameObject()->SetActive(false);
 }
 
 void StampPuzzleManager::OnEnable() {
-  if (!setUp_ || !gameObject()->activeInHierarchy()) return;
+  if (!setUp || !gameObject()->activeInHierarchy()) return;
   StartRoutine(Opening());
 }
 
@@ -59,23 +59,24 @@ engine::Routine StampPuzzleManager::Transition() {
   co_await engine::WaitForSeconds(0.5f);
   MinigameWorld::PlaySound(gameObject(), "puzzle_complete");
   co_await engine::WaitForSeconds(1.5f);
-  transitionFinished_ = false;
+  transitionFinished = false;
   engine::Ref<StampPuzzleManager> self = this;
-  MinigameWorld::StartDescription(
-      "after_puzzle_" + std::to_string(currentPuzzleIndex + 1), {dialogueBubblePosition.x, dialogueBubblePosition.y, 0},
-      [self] {
-        if (StampPuzzleManager* m = self.Get()) m->StartRoutine([](StampPuzzleManager* mm) -> engine::Routine {
-            while (!mm->transitionFinished_) co_await engine::NextFrame();
-            if (StampPuzzleCursorBehaviour* c = mm->cursor.Get()) c->GiveCurrentPuzzle(mm->currentPuzzle.Get());
-          }(m));
-      });
+  MinigameWorld::StartDescription("after_puzzle_" + std::to_string(currentPuzzleIndex + 1),
+                                  {dialogueBubblePosition.x, dialogueBubblePosition.y, 0}, [self] {
+                                    if (StampPuzzleManager* m = self.Get())
+                                      m->StartRoutine([](StampPuzzleManager* mm) -> engine::Routine {
+                                        while (!mm->transitionFinished) co_await engine::NextFrame();
+                                        if (StampPuzzleCursorBehaviour* c = mm->cursor.Get())
+                                          c->GiveCurrentPuzzle(mm->currentPuzzle.Get());
+                                      }(m));
+                                  });
   if (StampPuzzle* leaving = currentPuzzle.Get()) leaving->SlideOut(slideOutTime);
   co_await engine::WaitForSeconds(2 * slideOutTime + 2);
   ++currentPuzzleIndex;
   currentPuzzle = PuzzleAt(currentPuzzleIndex);
   if (StampPuzzle* next = currentPuzzle.Get()) next->SlideIn(slideInTime);
   co_await engine::WaitForSeconds(slideInTime);
-  transitionFinished_ = true;
+  transitionFinished = true;
   startedTransition = false;
 }
 

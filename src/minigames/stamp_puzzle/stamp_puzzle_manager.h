@@ -46,8 +46,8 @@ class StampPuzzleManager : public engine::Component {
   engine::Routine Transition();
   engine::Routine Ending();
   StampPuzzle* PuzzleAt(int index) const;
-  bool transitionFinished_ = true;
-  bool setUp_ = false;
+  bool transitionFinished = true;
+  bool setUp = false;
 };
 
 }  // namespace fennow::Minigames::Stamps

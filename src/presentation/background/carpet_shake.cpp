@@ -12,10 +12,10 @@ void CarpetShake::Start() {
   for (const engine::Ref<engine::GameObject>& carpet : carpets) {
     engine::GameObject* go = carpet.Get();
     if (!go) continue;
-    engine::TweenHandle shake =
-        engine::Tweens::ShakePosition(go->transform(), kShakeSeconds, {strength.x, strength.y}, vibrato, randomness, false)
-            .SetLink(go)
-            .SetLoops(engine::kInfiniteLoops);
+    engine::TweenHandle shake = engine::Tweens::ShakePosition(go->transform(), kShakeSeconds, {strength.x, strength.y},
+                                                              vibrato, randomness, false)
+                                    .SetLink(go)
+                                    .SetLoops(engine::kInfiniteLoops);
     shake.Pause();
     carpetTweens.push_back(shake);
   }

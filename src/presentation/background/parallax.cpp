@@ -29,7 +29,7 @@ void Parallax::Awake() {
 
 void Parallax::Start() {
   thisCamera = engine::Camera::main();
-  started_ = true;
+  started = true;
 }
 
 float Parallax::cameraDeltaX() const {
@@ -39,7 +39,7 @@ float Parallax::cameraDeltaX() const {
 }
 
 void Parallax::FixedUpdate() {
-  if (started_) place();
+  if (started) place();
 }
 
 void Parallax::place() {

@@ -28,7 +28,7 @@ class Parallax : public engine::Component {
   engine::Camera* thisCamera = nullptr;
   float thisInitialX = 0;
   float cameraInitialX = 0;
-  bool started_ = false;
+  bool started = false;
 };
 
 }  // namespace fennow::Background

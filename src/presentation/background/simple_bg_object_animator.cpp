@@ -25,7 +25,7 @@ void SimpleBGObjectAnimator::Start() {
       if (wait > 0) co_await engine::WaitForSeconds(wait);
       else co_await engine::NextFrame();
       anim->SetTrigger(self->triggerName);
-      ++self->fired_;
+      ++self->fired;
       self->AnimationStarted.Invoke();
     }
   }(this, animator));

@@ -17,10 +17,10 @@ class SimpleBGObjectAnimator : public engine::Component {
   engine::SceneEvent AnimationStarted;
 
   void Start() override;
-  int TimesFired() const { return fired_; }
+  int TimesFired() const { return fired; }
 
  private:
-  int fired_ = 0;
+  int fired = 0;
 };
 
 }  // namespace fennow::Background

@@ -23,22 +23,38 @@ void TweenIntensity(engine::Light2D* light, float to, float duration) {
 std::vector<LightCarousel::Mood> LightCarousel::Moods() {
   return {
       {&normal,
-       {{&normalGlobal, &normalGlobalValue}, {&normalLight1, &normalLight1Value}, {&normalLight2, &normalLight2Value},
-        {&normalLight3, &normalLight3Value}, {&normalLight4, &normalLight4Value}, {&normalLight5, &normalLight5Value}}},
+       {{&normalGlobal, &normalGlobalValue},
+        {&normalLight1, &normalLight1Value},
+        {&normalLight2, &normalLight2Value},
+        {&normalLight3, &normalLight3Value},
+        {&normalLight4, &normalLight4Value},
+        {&normalLight5, &normalLight5Value}}},
       {&rainyDay,
-       {{&rainy1, &rainy1Value}, {&rainy2, &rainy2Value}, {&rainy3, &rainy3Value}, {&rainy4, &rainy4Value},
+       {{&rainy1, &rainy1Value},
+        {&rainy2, &rainy2Value},
+        {&rainy3, &rainy3Value},
+        {&rainy4, &rainy4Value},
         {&rainy5, &rainy5Value}}},
       {&nightWith,
-       {{&nightWith1, &nightWith1Value}, {&nightWith2, &nightWith2Value}, {&nightWith3, &nightWith3Value},
+       {{&nightWith1, &nightWith1Value},
+        {&nightWith2, &nightWith2Value},
+        {&nightWith3, &nightWith3Value},
         {&nightWith4, &nightWith4Value}}},
       {&nightWithout,
-       {{&nightWitout1, &nightWitout1Value}, {&nightWitout2, &nightWitout2Value}, {&nightWitout3, &nightWitout3Value},
-        {&nightWitout4, &nightWitout4Value}, {&nightWitout5, &nightWitout5Value}, {&nightWitout6, &nightWitout6Value},
+       {{&nightWitout1, &nightWitout1Value},
+        {&nightWitout2, &nightWitout2Value},
+        {&nightWitout3, &nightWitout3Value},
+        {&nightWitout4, &nightWitout4Value},
+        {&nightWitout5, &nightWitout5Value},
+        {&nightWitout6, &nightWitout6Value},
         {&nightWitout7, &nightWitout7Value}}},
       {&coldMor, {{&coldMorGlobal, &coldMorGlobalValue}, {&coldMorLight, &coldMorLightValue}}},
       {&warmDay,
-       {{&warmLight1, &warmLight1Value}, {&warmLight2, &warmLight2Value}, {&warmLight3, &warmLight3Value},
-        {&warmLight4, &warmLight4Value}, {&warmLight5, &warmLight5Value}}},
+       {{&warmLight1, &warmLight1Value},
+        {&warmLight2, &warmLight2Value},
+        {&warmLight3, &warmLight3Value},
+        {&warmLight4, &warmLight4Value},
+        {&warmLight5, &warmLight5Value}}},
   };
 }
 
@@ -75,8 +91,7 @@ engine::Routine LightCarousel::turnOn(int mood) {
   const Mood& m = moods[static_cast<std::size_t>(mood - 1)];
   if (engine::GameObject* go = m.group->Get()) go->SetActive(true);
   for (const Light& l : m.lights)
-    if (engine::Light2D* light = l.light->Get())
-      TweenIntensity(light, *l.value, transTime);
+    if (engine::Light2D* light = l.light->Get()) TweenIntensity(light, *l.value, transTime);
   if (mood == 1) FadeCup(true);
   if (mood == 4) FadeCup(false);
   co_return;
@@ -86,8 +101,7 @@ engine::Routine LightCarousel::turnOff(int mood) {
   std::vector<Mood> moods = Moods();
   const Mood& m = moods[static_cast<std::size_t>(mood - 1)];
   for (const Light& l : m.lights)
-    if (engine::Light2D* light = l.light->Get())
-      TweenIntensity(light, 0, transTime);
+    if (engine::Light2D* light = l.light->Get()) TweenIntensity(light, 0, transTime);
   co_await engine::WaitForSeconds(transTime);
   if (engine::GameObject* go = m.group->Get()) go->SetActive(false);
 }

@@ -10,7 +10,8 @@ void CarpetShopMalotesEvent::onStart() {
 }
 
 void CarpetShopMalotesEvent::onFlagChanged(const std::string& name) {
-  if (name == hasWoolFlag && EventUtilities::FlagExistsAndIsValue(name, 1)) SetDialogueId(hasWoolId, "CarpetShopMalotesEvent");
+  if (name == hasWoolFlag && EventUtilities::FlagExistsAndIsValue(name, 1))
+    SetDialogueId(hasWoolId, "CarpetShopMalotesEvent");
 }
 
 }  // namespace fennow::Events::CarpetShop

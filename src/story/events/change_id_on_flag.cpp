@@ -17,8 +17,7 @@ void ChangeIdOnFlag::ChangeId() {
   static const struct {
     const char* type;
     const char* field;
-  } kTargets[] = {{"DescriptionObject", "id"}, {"DialogueObject", "DialogueID"},
-                  {"MultiTargetDialogue", "dialogueId"}};
+  } kTargets[] = {{"DescriptionObject", "id"}, {"DialogueObject", "DialogueID"}, {"MultiTargetDialogue", "dialogueId"}};
   for (const auto& target : kTargets) {
     if (engine::Component* c = FindRegistered(gameObject(), target.type, target.field)) {
       SetRegisteredField(*c, target.field, newId);

@@ -9,21 +9,20 @@ namespace fennow::Events::CoffeeCart {
 
 void CoffeeCartKerimEvent::onStart() {
   AfterSettling([this] {
-    listening_ = true;
+    listening = true;
     cycler = FindRegistered(gameObject(), "DialogueCycler");
     if (!EventUtilities::FlagExistsAndIsValue(minigameCompleteFlag, 1)) return;
     if (auto* animator = gameObject()->GetComponentInChildren<engine::Animator>(true)) animator->SetFloat("Blend", 1);
-    if (EventUtilities::FlagExistsAndIsValue(postMinigameDialogueFlag, 1))
-      CyclingOn("CoffeeCartKerimEvent");
-    else
-      StartDialogue(postMinigameDialogueId, "CoffeeCartKerimEvent");
+    if (EventUtilities::FlagExistsAndIsValue(postMinigameDialogueFlag, 1)) CyclingOn("CoffeeCartKerimEvent");
+    else StartDialogue(postMinigameDialogueId, "CoffeeCartKerimEvent");
   });
 }
 
 void CoffeeCartKerimEvent::onFlagChanged(const std::string& name) {
   // The listener is added after the settling delay.
-  if (!listening_) return;
-  if (name == postMinigameDialogueFlag && EventUtilities::FlagExistsAndIsValue(name, 1)) CyclingOn("CoffeeCartKerimEvent");
+  if (!listening) return;
+  if (name == postMinigameDialogueFlag && EventUtilities::FlagExistsAndIsValue(name, 1))
+    CyclingOn("CoffeeCartKerimEvent");
 }
 
 }  // namespace fennow::Events::CoffeeCart

@@ -21,7 +21,7 @@ class CoffeeCartKerimEvent : public FlagListeningEvent {
   void onFlagChanged(const std::string& name) override;
 
  private:
-  bool listening_ = false;
+  bool listening = false;
 };
 
 }  // namespace fennow::Events::CoffeeCart

@@ -43,10 +43,8 @@ void FennowHouseBookEvent::onThisFlagChanged() { RemoveBook(); }
 
 void FennowHouseBookEvent::RemoveBook() {
   RemoveInteractable(gameObject()->GetComponent<Interaction::DescriptionObject>());
-  if (auto* sprite = gameObject()->GetComponent<engine::SpriteRenderer>())
-    sprite->SetSpritePath(noBookTable.path);
-  else
-    engine::Log::Error("[FennowHouseBookEvent] No sprite renderer on " + gameObject()->name + ".");
+  if (auto* sprite = gameObject()->GetComponent<engine::SpriteRenderer>()) sprite->SetSpritePath(noBookTable.path);
+  else engine::Log::Error("[FennowHouseBookEvent] No sprite renderer on " + gameObject()->name + ".");
 }
 
 void FennowHouseDoorEvent::onStart() {
@@ -73,7 +71,7 @@ void InitialTutorialEvent::onStart() {
   const UI::PromptMode mode = UI::CurrentPromptMode();
   if (mode != UI::PromptMode::Touch) {
     ShowKeysOrPad(mode == UI::PromptMode::Pad);
-    watching_ = true;
+    watching = true;
     return;
   }
   // The touch layout: the stick and one Confirm button, no keys and no sprint.
@@ -88,7 +86,7 @@ void InitialTutorialEvent::onStart() {
     go->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
   }
   if (engine::GameObject* go = mobileStick.Get()) go->SetActive(true);
-  watching_ = true;
+  watching = true;
 }
 
 // Without a touch screen the card names the keys (or the pad's stick and buttons) and sprinting:
@@ -98,7 +96,8 @@ void InitialTutorialEvent::ShowKeysOrPad(bool pad) {
     if (engine::GameObject* go = ref.Get())
       if (auto* sprite = go->GetComponent<engine::SpriteRenderer>()) sprite->SetSpritePath(path);
   };
-  for (auto& key : arrowKeys) picture(key, pad ? "sprites/ui/prompts/pad_stick.svg" : "sprites/ui/prompts/arrow_keys.svg");
+  for (auto& key : arrowKeys)
+    picture(key, pad ? "sprites/ui/prompts/pad_stick.svg" : "sprites/ui/prompts/arrow_keys.svg");
   picture(confirm, pad ? "sprites/ui/prompts/pad_south.svg" : "sprites/ui/prompts/key_wide_0.svg");
   picture(sprint, pad ? "sprites/ui/prompts/pad_west.svg" : "sprites/ui/prompts/key_wide_0.svg");
   // Three columns, each picture above its line: walk, look and talk, sprint.
@@ -114,7 +113,8 @@ void InitialTutorialEvent::ShowKeysOrPad(bool pad) {
   for (std::size_t i = 0; i < promptTexts.size() && i < 2; ++i)
     if (engine::TextLabel* t = promptTexts[i].Get()) place(t->gameObject(), columns[i], -78, 1.0f);
   place(sprintText.Get(), 180, -78, 1.0f);
-  if (engine::GameObject* go = mobileStick.Get(); go && !arrowKeys.empty() && go != arrowKeys.front().Get()) go->SetActive(false);
+  if (engine::GameObject* go = mobileStick.Get(); go && !arrowKeys.empty() && go != arrowKeys.front().Get())
+    go->SetActive(false);
   if (engine::GameObject* go = sprint.Get()) go->SetActive(true);
   if (engine::GameObject* go = sprintText.Get()) go->SetActive(true);
   std::vector<engine::GameObject*> labels;
@@ -129,12 +129,12 @@ void InitialTutorialEvent::ShowKeysOrPad(bool pad) {
 }
 
 void InitialTutorialEvent::Update() {
-  if (!watching_ || fadeBegun_) return;
+  if (!watching || fadeBegun) return;
   auto* hero = Player::PlayerController::Instance();
   if (!hero) return;
   const engine::Vec3 d = hero->transform()->position() - initialPosition;
   if (d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f) return;
-  fadeBegun_ = true;
+  fadeBegun = true;
   StartRoutine([](InitialTutorialEvent* self) -> engine::Routine {
     co_await engine::WaitForSeconds(self->tutorialDuration);
     auto fade = [](auto* target) {

@@ -56,7 +56,7 @@ class InitialTutorialEvent : public SimpleEventBase {
   std::vector<engine::Ref<engine::TextLabel>> promptTexts;
 
   void Update() override;
-  bool FadeHasBegun() const { return fadeBegun_; }
+  bool FadeHasBegun() const { return fadeBegun; }
 
  protected:
   void onStart() override;
@@ -64,8 +64,8 @@ class InitialTutorialEvent : public SimpleEventBase {
  private:
   void ShowKeysOrPad(bool pad);
   engine::Vec3 initialPosition{};
-  bool fadeBegun_ = false;
-  bool watching_ = false;
+  bool fadeBegun = false;
+  bool watching = false;
 };
 
 }  // namespace fennow::Events::FennowHouse

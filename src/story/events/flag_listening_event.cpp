@@ -12,16 +12,16 @@ namespace fennow::Events {
 void FlagListeningEvent::Start() {
   auto* gm = GameManagement::GameManager::Instance();
   if (gm && gm->SaveManager) {
-    listener_ = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& n) { onFlagChanged(n); });
-    subscribed_ = true;
+    listener = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& n) { onFlagChanged(n); });
+    subscribed = true;
   }
   onStart();
 }
 
 void FlagListeningEvent::OnDestroy() {
   auto* gm = GameManagement::GameManager::Instance();
-  if (subscribed_ && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener_);
-  subscribed_ = false;
+  if (subscribed && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener);
+  subscribed = false;
 }
 
 void FlagListeningEvent::AfterSettling(std::function<void()> then) {
@@ -35,15 +35,13 @@ void FlagListeningEvent::AfterSettling(std::function<void()> then) {
 void FlagListeningEvent::SetDialogueId(const std::string& id, const char* who) {
   if (engine::Component* dialogue = FindRegistered(gameObject(), "DialogueObject", "DialogueID"))
     SetRegisteredField(*dialogue, "DialogueID", id);
-  else
-    engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + gameObject()->name + ".");
+  else engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + gameObject()->name + ".");
 }
 
 void FlagListeningEvent::EnableCycler(const char* who) {
   if (engine::Component* cycler = FindRegistered(gameObject(), "DialogueCycler"))
     SetRegisteredField(*cycler, "Enabled", true);
-  else
-    engine::Log::Error(std::string("[") + who + "] No DialogueCycler on " + gameObject()->name + ".");
+  else engine::Log::Error(std::string("[") + who + "] No DialogueCycler on " + gameObject()->name + ".");
 }
 
 void FlagListeningEvent::CyclingOn(const char* who) {
@@ -59,8 +57,7 @@ void FlagListeningEvent::CyclingOn(const char* who) {
 void FlagListeningEvent::StartDialogue(const std::string& id, const char* who) {
   if (engine::Component* dialogue = FindRegistered(gameObject(), "DialogueObject", "DialogueID"))
     CallRegistered(*dialogue, "StartDialogueWithID", id);
-  else
-    engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + gameObject()->name + ".");
+  else engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + gameObject()->name + ".");
 }
 
 }  // namespace fennow::Events

@@ -31,8 +31,8 @@ class FlagListeningEvent : public engine::Component {
   void StartDialogue(const std::string& id, const char* who);
 
  private:
-  engine::ListenerId listener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId listener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::Events

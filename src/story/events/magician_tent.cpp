@@ -32,9 +32,9 @@ void DreamStartEvent::DestroySelf() {
   engine::Destroy(gameObject());
   if (auto* dialogue = Dialogue::DialogueManager::Instance())
     dialogue->StartDescription("start", Tools::MyUtilities::GetScreenCenterWorld(), {});
-  else
-    engine::Log::Error("[DreamStartEvent] No DialogueManager for the dream's opening words.");
-  if (auto* tracks = engine::World::Get().FindObjectOfType<Audio::BackgroundAudioTrackManager>()) tracks->FadeInBothSources();
+  else engine::Log::Error("[DreamStartEvent] No DialogueManager for the dream's opening words.");
+  if (auto* tracks = engine::World::Get().FindObjectOfType<Audio::BackgroundAudioTrackManager>())
+    tracks->FadeInBothSources();
 }
 
 }  // namespace fennow::Events::MagicianTent

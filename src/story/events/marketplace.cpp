@@ -36,7 +36,8 @@ void MarketplaceWrenEvent::onStart() {
 }
 
 void MarketplaceWrenEvent::onFlagChanged(const std::string& name) {
-  if (name == postMinigameCompleteFlag && EventUtilities::FlagExistsAndIsValue(name, 1)) CyclingOn("MarketplaceWrenEvent");
+  if (name == postMinigameCompleteFlag && EventUtilities::FlagExistsAndIsValue(name, 1))
+    CyclingOn("MarketplaceWrenEvent");
 }
 
 void PostOfficeEvents::onStart() {
@@ -47,7 +48,8 @@ void PostOfficeEvents::onStart() {
     SetDialogueId(hasMangaListID, "PostOfficeEvents");
   }
   AfterSettling([this] {
-    if (EventUtilities::FlagExistsAndIsValue(minigameCompleteFlag, 1)) StartDialogue(postMinigameID, "PostOfficeEvents");
+    if (EventUtilities::FlagExistsAndIsValue(minigameCompleteFlag, 1))
+      StartDialogue(postMinigameID, "PostOfficeEvents");
   });
 }
 

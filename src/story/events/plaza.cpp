@@ -14,8 +14,7 @@ namespace {
 void SetDialogueIdOn(engine::GameObject* go, const std::string& id, const char* who) {
   if (engine::Component* dialogue = FindRegistered(go, "DialogueObject", "DialogueID"))
     SetRegisteredField(*dialogue, "DialogueID", id);
-  else
-    engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + go->name + ".");
+  else engine::Log::Error(std::string("[") + who + "] No DialogueObject on " + go->name + ".");
 }
 }  // namespace
 
@@ -27,7 +26,8 @@ void BertolPlazaEvent::onThisFlagChanged() { switchDialogue(); }
 
 void BertolPlazaEvent::switchDialogue() {
   SetDialogueIdOn(gameObject(), targetId, "BertolPlazaEvent");
-  if (engine::Component* cycler = FindRegistered(gameObject(), "DialogueCycler")) SetRegisteredField(*cycler, "Enabled", true);
+  if (engine::Component* cycler = FindRegistered(gameObject(), "DialogueCycler"))
+    SetRegisteredField(*cycler, "Enabled", true);
 }
 
 void PankratiEvent::onStart() {
@@ -45,12 +45,12 @@ void PankratiEvent::onStart() {
     wakeCarpets();
     return;
   }
-  listening_ = true;
+  listening = true;
 }
 
 void PankratiEvent::onFlagChanged(const std::string& name) {
-  if (listening_ && name == carpetAwakenFlag && EventUtilities::FlagExistsAndIsValue(name, 1)) {
-    listening_ = false;
+  if (listening && name == carpetAwakenFlag && EventUtilities::FlagExistsAndIsValue(name, 1)) {
+    listening = false;
     wakeCarpets();
   }
 }

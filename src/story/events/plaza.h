@@ -48,7 +48,7 @@ class PankratiEvent : public FlagListeningEvent {
 
  private:
   void wakeCarpets();
-  bool listening_ = false;
+  bool listening = false;
 };
 
 // Tar: says goodbye once he is off to the meadow, and is gone on the next visit.

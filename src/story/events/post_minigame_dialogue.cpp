@@ -19,15 +19,15 @@ void PostMinigameDialogue::Start() {
   }(this));
   auto* gm = GameManagement::GameManager::Instance();
   if (gm && gm->SaveManager) {
-    listener_ = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& n) { OnFlagChange(n); });
-    subscribed_ = true;
+    listener = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& n) { OnFlagChange(n); });
+    subscribed = true;
   }
 }
 
 void PostMinigameDialogue::OnDestroy() {
   auto* gm = GameManagement::GameManager::Instance();
-  if (subscribed_ && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener_);
-  subscribed_ = false;
+  if (subscribed && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener);
+  subscribed = false;
 }
 
 void PostMinigameDialogue::Check() {
@@ -36,8 +36,7 @@ void PostMinigameDialogue::Check() {
     onMinigameComplete();
     if (engine::Component* dialogue = FindRegistered(gameObject(), "DialogueObject", "DialogueID"))
       CallRegistered(*dialogue, "StartDialogueWithID", postMinigameDialogueId);
-    else
-      engine::Log::Error("[PostMinigameDialogue] No dialogue on " + gameObject()->name + ".");
+    else engine::Log::Error("[PostMinigameDialogue] No dialogue on " + gameObject()->name + ".");
   } else {
     onBothFlagsSet();
     setDialogueCycling();

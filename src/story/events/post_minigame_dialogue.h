@@ -29,8 +29,8 @@ class PostMinigameDialogue : public engine::Component {
  private:
   void Check();
   void OnFlagChange(const std::string& name);
-  engine::ListenerId listener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId listener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::Events

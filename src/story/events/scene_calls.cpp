@@ -47,7 +47,8 @@ engine::Component* FindRegistered(const engine::GameObject* go, const std::strin
     const engine::TypeInfo* type = engine::Registry().Find(*c);
     if (!type) continue;
     const std::string& name = type->name();
-    if (name.size() < typeSuffix.size() || name.compare(name.size() - typeSuffix.size(), typeSuffix.size(), typeSuffix) != 0)
+    if (name.size() < typeSuffix.size() ||
+        name.compare(name.size() - typeSuffix.size(), typeSuffix.size(), typeSuffix) != 0)
       continue;
     if (!field.empty() && !type->FindField(field)) continue;
     return c;

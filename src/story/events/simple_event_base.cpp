@@ -12,16 +12,16 @@ bool SimpleEventBase::FlagIsSet() const { return EventUtilities::FlagExistsAndIs
 void SimpleEventBase::Start() {
   auto* gm = GameManagement::GameManager::Instance();
   if (gm && gm->SaveManager) {
-    listener_ = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& name) { OnFlagChange(name); });
-    subscribed_ = true;
+    listener = gm->SaveManager->OnFlagChange.Subscribe([this](const std::string& name) { OnFlagChange(name); });
+    subscribed = true;
   }
   onStart();
 }
 
 void SimpleEventBase::OnDestroy() {
   auto* gm = GameManagement::GameManager::Instance();
-  if (subscribed_ && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener_);
-  subscribed_ = false;
+  if (subscribed && gm && gm->SaveManager) gm->SaveManager->OnFlagChange.Unsubscribe(listener);
+  subscribed = false;
 }
 
 void SimpleEventBase::OnFlagChange(const std::string& name) {

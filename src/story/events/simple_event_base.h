@@ -25,8 +25,8 @@ class SimpleEventBase : public engine::Component {
 
  private:
   void OnFlagChange(const std::string& name);
-  engine::ListenerId listener_ = 0;
-  bool subscribed_ = false;
+  engine::ListenerId listener = 0;
+  bool subscribed = false;
 };
 
 }  // namespace fennow::Events

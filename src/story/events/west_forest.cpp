@@ -31,7 +31,8 @@ void OttoHouseEvent::onStart() {
 }
 
 void OttoHouseEvent::onThisFlagChanged() {
-  if (engine::Component* cycler = cyclerOf(gameObject(), "OttoHouseEvent")) SetRegisteredField(*cycler, "Enabled", true);
+  if (engine::Component* cycler = cyclerOf(gameObject(), "OttoHouseEvent"))
+    SetRegisteredField(*cycler, "Enabled", true);
 }
 
 void OttoWestForestEvent::onStart() {
@@ -55,10 +56,8 @@ void OttoWestForestEvent::onStart() {
 void OttoWestForestEvent::onThisFlagChanged() { switchDialogue(); }
 
 void OttoWestForestEvent::switchDialogue() {
-  if (auto* dialogue = gameObject()->GetComponent<Interaction::DialogueObject>())
-    dialogue->DialogueID = targetId;
-  else
-    engine::Log::Error("[OttoWestForestEvent] No DialogueObject on " + gameObject()->name + ".");
+  if (auto* dialogue = gameObject()->GetComponent<Interaction::DialogueObject>()) dialogue->DialogueID = targetId;
+  else engine::Log::Error("[OttoWestForestEvent] No DialogueObject on " + gameObject()->name + ".");
   if (engine::Component* cycler = FindRegistered(gameObject(), "DialogueCycler"))
     SetRegisteredField(*cycler, "Enabled", true);
 }

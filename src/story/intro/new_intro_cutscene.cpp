@@ -57,7 +57,8 @@ engine::Routine NewIntroCutscene::crossFade(IntroFrame* out, IntroFrame* in, flo
   setX(in, 0);
   engine::TweenHandle fadeIn;
   engine::TweenHandle fadeOut;
-  if (auto* s = spriteOf(in)) fadeIn = engine::Tweens::Fade(s, 1, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene");
+  if (auto* s = spriteOf(in))
+    fadeIn = engine::Tweens::Fade(s, 1, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene");
   if (auto* s = spriteOf(out)) {
     fadeOut = engine::Tweens::Fade(s, 0, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene").OnComplete([out] {
       setX(out, kScreenWidth);
@@ -72,8 +73,14 @@ engine::Routine NewIntroCutscene::slideLeft() {
   IntroFrame* a = frameA.Get();
   IntroFrame* b = frameB.Get();
   engine::TweenHandle moveA, moveB;
-  if (a) moveA = engine::Tweens::MoveX(a->transform(), xOf(a) - kScreenWidth, 2).SetEase(engine::Ease::InOutQuad).SetTag("IntroCutscene");
-  if (b) moveB = engine::Tweens::MoveX(b->transform(), xOf(b) - kScreenWidth, 2).SetEase(engine::Ease::InOutQuad).SetTag("IntroCutscene");
+  if (a)
+    moveA = engine::Tweens::MoveX(a->transform(), xOf(a) - kScreenWidth, 2)
+                .SetEase(engine::Ease::InOutQuad)
+                .SetTag("IntroCutscene");
+  if (b)
+    moveB = engine::Tweens::MoveX(b->transform(), xOf(b) - kScreenWidth, 2)
+                .SetEase(engine::Ease::InOutQuad)
+                .SetTag("IntroCutscene");
   co_await moveA;
   co_await moveB;
   if (a && xOf(a) < 0) setX(a, kScreenWidth);
@@ -105,111 +112,112 @@ engine::Routine NewIntroCutscene::mainRoutine() {
   IntroFrame* B = frameB.Get();
   auto fadeSprite = [](IntroFrame* f, float alpha, float d) {
     auto* s = spriteOf(f);
-    return s ? engine::Tweens::Fade(s, alpha, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene") : engine::TweenHandle{};
+    return s ? engine::Tweens::Fade(s, alpha, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene")
+             : engine::TweenHandle{};
   };
   auto fadeText = [](engine::TextLabel* label, float alpha, float d) {
     return label ? engine::Tweens::Fade(label, alpha, d).SetEase(engine::Ease::OutSine).SetTag("IntroCutscene")
                  : engine::TweenHandle{};
   };
 
-  step_ = 1;
+  step = 1;
   play("morning");
   co_await fadeSprite(A, 1, t(0));
-  step_ = 2;
+  step = 2;
   co_await engine::WaitForSeconds(t(1));
-  step_ = 3;
+  step = 3;
   setPicture(B, 2);
   play("wake_up");
   fadeText(startText.Get(), 1, t(2));
   co_await crossFade(A, B, t(2));
-  step_ = 4;
+  step = 4;
   co_await engine::WaitForSeconds(t(3));
   co_await engine::WaitForSeconds(t(4));
-  step_ = 5;
+  step = 5;
   setPicture(A, 3);
   fadeText(startText.Get(), 0, 0.5f);
   co_await slideLeft();
-  step_ = 6;
+  step = 6;
   co_await waitAndTrigger(t(5), A);
-  step_ = 7;
+  step = 7;
   play("mug");
   co_await waitAndSwitch(t(6), B, 5);
-  step_ = 8;
+  step = 8;
   play("door");
   co_await waitAndTrigger(t(7), B);
-  step_ = 9;
+  step = 9;
   co_await waitAndSwitch(t(8), A, 7);
-  step_ = 10;
+  step = 10;
   co_await waitAndTrigger(t(9), A);
-  step_ = 11;
+  step = 11;
   play("surprise");
   co_await engine::WaitForSeconds(t(10));
-  step_ = 12;
+  step = 12;
   setPicture(B, 9);
   co_await crossFade(A, B, 2);
-  step_ = 13;
+  step = 13;
   co_await waitAndTrigger(t(11), B);
-  step_ = 14;
+  step = 14;
   play("moth");
   co_await engine::WaitForSeconds(t(12));
-  step_ = 15;
+  step = 15;
   play("wait");
   setPicture(A, 10);
   co_await crossFade(B, A, 3);
-  step_ = 16;
+  step = 16;
   co_await engine::WaitForSeconds(t(13));
-  step_ = 17;
+  step = 17;
   setPicture(B, 11);
   co_await crossFade(A, B, 2.5f);
-  step_ = 18;
+  step = 18;
   play("shock");
   co_await waitAndTrigger(t(14), B);
-  step_ = 19;
+  step = 19;
   if (auto* s = spriteOf(B)) s->material().EnableKeyword("GREYSCALE_ON");
   co_await waitAndSwitch(t(15), A, 12);
-  step_ = 20;
+  step = 20;
   setPicture(A, 0);
   fireTrigger(A);
   play("run");
   co_await engine::WaitForSeconds(1.5f);
-  step_ = 21;
+  step = 21;
   setX(A, -kScreenWidth);
   if (auto* s = spriteOf(B)) s->material().DisableKeyword("GREYSCALE_ON");
   shakeB(13, 0.25f);
   play("calendar");
   co_await engine::WaitForSeconds(3);
-  step_ = 22;
+  step = 22;
   play("day");
   setPicture(A, 14);
   co_await crossFade(B, A, 4);
-  step_ = 23;
+  step = 23;
   co_await engine::WaitForSeconds(1);
-  step_ = 24;
+  step = 24;
   play("shake");
   setX(A, -kScreenWidth);
   shakeB(17, 1);
   co_await engine::WaitForSeconds(1);
-  step_ = 25;
+  step = 25;
   co_await fadeSprite(B, 0, 3);
-  step_ = 26;
+  step = 26;
   co_await fadeText(endText.Get(), 1, 1);
-  step_ = 27;
+  step = 27;
   co_await engine::WaitForSeconds(3);
-  step_ = 28;
+  step = 28;
   co_await fadeText(endText.Get(), 0, 1);
-  step_ = 29;
+  step = 29;
   loadStartScene();
 }
 
 void NewIntroCutscene::skipScene() { loadStartScene(); }
 
 void NewIntroCutscene::loadStartScene() {
-  if (loading_) return;
-  loading_ = true;
+  if (loading) return;
+  loading = true;
   engine::Tweens::KillByTag("IntroCutscene");
   if (!engine::SceneManager::Get().LoadScene(startScene)) {
     engine::Log::Error("[NewIntroCutscene] Could not load the scene '" + startScene + "'.");
-    loading_ = false;
+    loading = false;
   }
 }
 

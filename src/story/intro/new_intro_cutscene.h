@@ -43,7 +43,7 @@ class NewIntroCutscene : public engine::Component {
   void skipScene();
 
   // The step the story has reached (1..29), for tests and the state report.
-  int CurrentStep() const { return step_; }
+  int CurrentStep() const { return step; }
 
  private:
   engine::Routine mainRoutine();
@@ -59,8 +59,8 @@ class NewIntroCutscene : public engine::Component {
   void loadStartScene();
 
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
-  int step_ = 0;
-  bool loading_ = false;
+  int step = 0;
+  bool loading = false;
 };
 
 }  // namespace fennow::Story

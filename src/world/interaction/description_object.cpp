@@ -14,8 +14,7 @@ void DescriptionObject::onInteraction() {
   OnInteractionStart.Invoke();
   if (Dialogue::DialogueManager* manager = Dialogue::DialogueManager::Instance())
     manager->StartDescription(id, position, EndEventCallback());
-  else
-    engine::Log::Error("[DescriptionObject] No DialogueManager in the scene for '" + id + "'.");
+  else engine::Log::Error("[DescriptionObject] No DialogueManager in the scene for '" + id + "'.");
 }
 
 }  // namespace fennow::Interaction

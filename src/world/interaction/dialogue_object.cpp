@@ -41,18 +41,17 @@ void DialogueObject::StartDialogueWithID(const std::string& targetID) {
 engine::Routine DialogueObject::conversation() {
   Player::PlayerController* player = Player::PlayerController::Instance();
   if (player) player->movementEnabled = false;
-  if (Player::PlayerWalkTo* walk = walkTo.Get())
-    co_await walk->WalkTo();
+  if (Player::PlayerWalkTo* walk = walkTo.Get()) co_await walk->WalkTo();
   else
-    engine::Log::Error("[DialogueObject] " + gameObject()->name + " has no PlayerWalkTo; talking where the hero stands.");
+    engine::Log::Error("[DialogueObject] " + gameObject()->name +
+                       " has no PlayerWalkTo; talking where the hero stands.");
 
   GameManagement::GameManager* gm = GameManagement::GameManager::Instance();
   player = Player::PlayerController::Instance();
   if (engine::Animator* hero = player ? player->gameObject()->GetComponent<engine::Animator>() : nullptr) {
     hero->SetTrigger("talk");
     float blend = 0;
-    if (isFriend)
-      blend = 1;
+    if (isFriend) blend = 1;
     else if (gm && gm->SaveManager && gm->SaveManager->FlagExists("theaterMinigame") &&
              gm->SaveManager->GetFlag("theaterMinigame") == 1)
       blend = 0.5f;
@@ -66,8 +65,7 @@ engine::Routine DialogueObject::conversation() {
   if (Dialogue::DialogueManager* manager = Dialogue::DialogueManager::Instance())
     manager->StartDialogue(dialogue.GetDialogueByID(DialogueID), delay, position, EndEventCallback(), gameObject(),
                            speakerName, DialogueID);
-  else
-    engine::Log::Error("[DialogueObject] No DialogueManager in the scene for '" + DialogueID + "'.");
+  else engine::Log::Error("[DialogueObject] No DialogueManager in the scene for '" + DialogueID + "'.");
   OnInteractionStart.Invoke();
 }
 

@@ -17,7 +17,8 @@ IShortcutTween* InteractionIcon::availableTween() const {
 }
 
 void InteractionIcon::Awake() {
-  if (!focusTween()) engine::Log::Error("[InteractionIcon] focusTween is invalid. Make sure it implements IShortcutTween.");
+  if (!focusTween())
+    engine::Log::Error("[InteractionIcon] focusTween is invalid. Make sure it implements IShortcutTween.");
   if (!availableTween())
     engine::Log::Error("[InteractionIcon] highlightTween is invalid. Make sure it implement IShortcutTween.");
   audioSourceHandler = gameObject()->GetComponent<Audio::AudioSourceHandler>();

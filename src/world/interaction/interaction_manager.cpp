@@ -46,10 +46,8 @@ void InteractionManager::RemoveInteractable(Interactable* interactable) {
   interactable->IsInFocus = false;
   if (isInInteraction) return;
   interactable->UpdateInteractionIcon();
-  if (!Interactables().empty())
-    refreshAllIcons();
-  else if (GameManagement::InputManager* input = Input())
-    input->DisableMobileConfirmButton();
+  if (!Interactables().empty()) refreshAllIcons();
+  else if (GameManagement::InputManager* input = Input()) input->DisableMobileConfirmButton();
 }
 
 void InteractionManager::StartedInteraction() {

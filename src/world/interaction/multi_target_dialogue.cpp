@@ -56,11 +56,10 @@ engine::Routine MultiTargetDialogue::conversation(const MultiTargetDialogueDicti
   if (Player::PlayerController* player = Player::PlayerController::Instance()) player->IsInMultiTargetDialogue = true;
   currentSentence = 0;
   currentDialogue = std::move(steps);
-  running_ = true;
+  running = true;
   if (DialogueObject* target = currentDialogue[0].Target.Get())
     target->StartDialogueWithID(currentDialogue[0].DialogueId);
-  else
-    engine::Log::Error("[MultiTargetDialogue] Step 0 of '" + dialogueId + "' has no speaker.");
+  else engine::Log::Error("[MultiTargetDialogue] Step 0 of '" + dialogueId + "' has no speaker.");
 }
 
 engine::Routine MultiTargetDialogue::nextSpeaker() {
@@ -86,7 +85,7 @@ engine::Routine MultiTargetDialogue::nextSpeaker() {
     }
     player->IsInMultiTargetDialogue = false;
   }
-  running_ = false;
+  running = false;
   OnInteractionEnd.Invoke();
 }
 

@@ -39,7 +39,7 @@ class MultiTargetDialogue : public Interactable {
   void StartDialogueWithID(const std::string& targetID);
 
   int CurrentSentence() const { return currentSentence; }
-  bool IsRunning() const { return running_; }
+  bool IsRunning() const { return running; }
 
  protected:
   void onStart() override;
@@ -53,7 +53,7 @@ class MultiTargetDialogue : public Interactable {
   int currentSentence = 0;
   engine::Ref<Player::PlayerWalkTo> playerWalkTo;
   std::vector<MultiTargetDialogueSentence> currentDialogue;
-  bool running_ = false;
+  bool running = false;
 };
 
 }  // namespace fennow::Interaction

@@ -63,15 +63,15 @@ void MapBase::Start() {
   transform()->SetPosition({transform()->position().x, -180.0f * s, 0});
 
   if (auto* gm = GameManagement::GameManager::Instance(); gm && gm->SceneTransition) {
-    transitions_ = gm->SceneTransition;
-    transitionFailedListener_ = gm->SceneTransition->OnTransitionFailed.Subscribe(
+    transitionManager = gm->SceneTransition;
+    transitionFailedListener = gm->SceneTransition->OnTransitionFailed.Subscribe(
         [this](const std::string&, const std::string&) { TravelFailed(); });
   }
 
   PopulateVisitableLocations();
   selectedLocationIndex = CurrentLocationIndex();
   if (auto* save = Save())
-    flagListener_ = save->OnFlagChange.Subscribe([this](const std::string& flag) { OnFlagChange(flag); });
+    flagListener = save->OnFlagChange.Subscribe([this](const std::string& flag) { OnFlagChange(flag); });
   if (engine::GameObject* m = marker.Get())
     if (MapLocation* here = SelectedLocation()) m->transform()->SetPosition(here->MarkerPosition());
 
@@ -91,12 +91,12 @@ void MapBase::Start() {
 }
 
 void MapBase::OnDestroy() {
-  if (flagListener_)
-    if (auto* save = Save()) save->OnFlagChange.Unsubscribe(flagListener_);
-  flagListener_ = 0;
-  if (auto* transitions = transitions_.Get(); transitions && transitionFailedListener_)
-    transitions->OnTransitionFailed.Unsubscribe(transitionFailedListener_);
-  transitionFailedListener_ = 0;
+  if (flagListener)
+    if (auto* save = Save()) save->OnFlagChange.Unsubscribe(flagListener);
+  flagListener = 0;
+  if (auto* transitions = transitionManager.Get(); transitions && transitionFailedListener)
+    transitions->OnTransitionFailed.Unsubscribe(transitionFailedListener);
+  transitionFailedListener = 0;
 }
 
 void MapBase::OnFlagChange(const std::string& flag) {
@@ -156,8 +156,7 @@ int MapBase::CurrentLocationIndex() const {
 }
 
 MapLocation* MapBase::SelectedLocation() const {
-  if (selectedLocationIndex < 0 || selectedLocationIndex >= static_cast<int>(visitableLocations.size()))
-    return nullptr;
+  if (selectedLocationIndex < 0 || selectedLocationIndex >= static_cast<int>(visitableLocations.size())) return nullptr;
   return visitableLocations[static_cast<std::size_t>(selectedLocationIndex)];
 }
 
@@ -289,8 +288,7 @@ void MapBase::GoToLocation(MapLocation* target) {
   if (gm && gm->SceneTransition)
     gm->SceneTransition->TransitionFennowToScene(
         target->TargetScene(), {target->TargetPosition().x, target->TargetPosition().y, 0}, target->FlippedAtTarget());
-  else
-    engine::Log::Error("[MapBase] No scene transition service to travel with.");
+  else engine::Log::Error("[MapBase] No scene transition service to travel with.");
   if (engine::GameObject* m = marker.Get()) {
     engine::Vec3 to = target->MarkerPosition();
     engine::Vec3 from = m->transform()->position();

@@ -77,9 +77,9 @@ class MapBase : public engine::Component {
   bool switchedToMouse = false;
   float initialX = 0;
   Audio::AudioSourceHandler* audioSourceHandler = nullptr;
-  engine::Ref<GameManagement::SceneTransitionManager> transitions_;
-  std::uint64_t transitionFailedListener_ = 0;
-  engine::ListenerId flagListener_ = 0;
+  engine::Ref<GameManagement::SceneTransitionManager> transitionManager;
+  std::uint64_t transitionFailedListener = 0;
+  engine::ListenerId flagListener = 0;
 };
 
 }  // namespace fennow::Map

@@ -41,9 +41,8 @@ void MapLocation::Start() {
     co_await engine::NextFrame();
     if (!self->nameSprite) co_return;
     self->nameSineOpacityTweener =
-        engine::Tweens::Fade(
-            [self] { return self->nameSprite->color; }, [self](engine::Color c) { self->SetNameAlpha(c.a); }, 1.0f,
-            self->selectedTweenTime)
+        engine::Tweens::Fade([self] { return self->nameSprite->color; },
+                             [self](engine::Color c) { self->SetNameAlpha(c.a); }, 1.0f, self->selectedTweenTime)
             .SetEase(engine::Ease::InOutSine)
             .SetLoops(-1, engine::LoopType::Yoyo)
             .SetLink(self->gameObject());
@@ -139,7 +138,8 @@ void MapLocationName::OnPointerDown(const engine::PointerEventData&) {
 void MapCloseButton::Awake() {
   spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
   mapBase = gameObject()->GetComponentInParent<MapBase>(true);
-  if (engine::Transform* p = transform()->parent()) mapBaseRenderer = p->gameObject()->GetComponent<engine::SpriteRenderer>();
+  if (engine::Transform* p = transform()->parent())
+    mapBaseRenderer = p->gameObject()->GetComponent<engine::SpriteRenderer>();
   if (GameManagement::GlobalFlags::IS_MOBILE()) {
     engine::Vec3 s = transform()->localScale();
     transform()->SetLocalScale({s.x * 1.4f, s.y * 1.4f, s.z});

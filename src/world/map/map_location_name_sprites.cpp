@@ -19,7 +19,8 @@ void Warn(const engine::JsonValue& v, const std::string& message) {
 std::optional<MapLocationNameSprites> MapLocationNameSprites::Parse(const std::string& text,
                                                                     const std::string& source) {
   engine::JsonReader in(source);
-  const engine::JsonValue locations = in.Parse(text, kLimits) ? in.RootObject().Member("Locations") : engine::JsonValue();
+  const engine::JsonValue locations =
+      in.Parse(text, kLimits) ? in.RootObject().Member("Locations") : engine::JsonValue();
   if (!in.HasErrors() && !locations.IsObject()) locations.TypeError("an object of scene names");
   if (in.HasErrors()) {
     engine::Log::Error("[MapBase] " + in.Summary());
@@ -57,7 +58,8 @@ std::optional<MapLocationNameSprites> MapLocationNameSprites::Load(const std::st
   auto text = engine::Files::ReadText(path, kLimits.maxBytes);
   if (!text) {
     engine::Log::Error("[MapBase] No map location names for language '" + language + "' (" + path +
-                       " is missing, unreadable or larger than " + engine::JsonReader::SizeText(kLimits.maxBytes) + ").");
+                       " is missing, unreadable or larger than " + engine::JsonReader::SizeText(kLimits.maxBytes) +
+                       ").");
     return std::nullopt;
   }
   return Parse(*text, path);

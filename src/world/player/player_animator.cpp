@@ -116,7 +116,7 @@ void PlayerAnimator::UpdateIdleBlend() {
     toggleShyIdleAnimationTimer = DrawShyTimer();
     isInShyDistance = true;
   }
-  float blend = isInShyTransition              ? idleBlendTree.ShyTransitionThreshold
+  float blend = isInShyTransition                ? idleBlendTree.ShyTransitionThreshold
                 : currentShyIdleAnimation == "a" ? idleBlendTree.ShyAThreshold
                                                  : idleBlendTree.ShyBThreshold;
   animator->SetFloat(idleBlendTree.BlendParameter, blend);

@@ -41,8 +41,8 @@ engine::GameObject* PlayerDustClouds::TrySpawn() {
   auto* cloudSprite = cloud->GetComponent<engine::SpriteRenderer>();
   auto* heroSprite = gameObject()->GetComponent<engine::SpriteRenderer>();
   if (cloudSprite && heroSprite) {
-    bool inFront = dir == AnimationDirection::Up || dir == AnimationDirection::DiagonalUp ||
-                  dir == AnimationDirection::Horizontal;
+    bool inFront =
+        dir == AnimationDirection::Up || dir == AnimationDirection::DiagonalUp || dir == AnimationDirection::Horizontal;
     cloudSprite->sortingOrder = heroSprite->sortingOrder + (inFront ? 1 : -1);
   }
   return cloud;

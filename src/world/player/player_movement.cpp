@@ -30,17 +30,14 @@ void PlayerMovement::HandleMovement(float h, float v, bool sprint) {
   }  // else: glide on in the last direction
 
   float dt = engine::Time::FixedDeltaTime();
-  if (hasInput)
-    speed += movementVector.Length() * acceleration * dt;
-  else
-    speed -= deacceleration * dt;
+  if (hasInput) speed += movementVector.Length() * acceleration * dt;
+  else speed -= deacceleration * dt;
   float cap = sprint ? sprintSpeed : maximumSpeed;
   speed = std::clamp(speed, 0.0f, std::max(cap, 0.0f));
 
   float s = multiplySpeedByScale ? transform()->localScale().x : 1.0f;
   if (thisRigidbody2D)
-    thisRigidbody2D->velocity = {s * speed * movementVector.x,
-                                 verticalSpeedMultiplier * s * speed * movementVector.y};
+    thisRigidbody2D->velocity = {s * speed * movementVector.x, verticalSpeedMultiplier * s * speed * movementVector.y};
 }
 
 void PlayerMovement::TrackContact(const engine::Collision2D& collision) {

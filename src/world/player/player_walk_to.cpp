@@ -96,10 +96,8 @@ void PlayerWalkTo::SetPositionFromFennow() {
   }
   engine::Vec3 h = hero->transform()->position();
   engine::Vec3 me = transform()->position();
-  if (isInBezierScene)
-    bezierDestination = h.x - me.x;
-  else
-    RelativeDestination = {h.x - me.x, h.y - me.y};
+  if (isInBezierScene) bezierDestination = h.x - me.x;
+  else RelativeDestination = {h.x - me.x, h.y - me.y};
 }
 
 void PlayerWalkTo::MoveFennowToDestination() {

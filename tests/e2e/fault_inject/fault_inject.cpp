@@ -64,21 +64,21 @@ bool WritesRefused(const char* path, int flags) {
 extern "C" {
 
 // open and open64 are the same call; both are taken over.
-#define FENNOW_FAULT_OPEN(name)                                   \
-  int name(const char* path, int flags, ...) {                    \
-    mode_t mode = 0;                                              \
-    if (flags & O_CREAT) {                                        \
-      va_list ap;                                                 \
-      va_start(ap, flags);                                        \
-      mode = static_cast<mode_t>(va_arg(ap, int));                \
-      va_end(ap);                                                 \
-    }                                                             \
-    if (WritesRefused(path, flags)) {                             \
-      errno = EROFS;                                              \
-      return -1;                                                  \
-    }                                                             \
+#define FENNOW_FAULT_OPEN(name)                                     \
+  int name(const char* path, int flags, ...) {                      \
+    mode_t mode = 0;                                                \
+    if (flags & O_CREAT) {                                          \
+      va_list ap;                                                   \
+      va_start(ap, flags);                                          \
+      mode = static_cast<mode_t>(va_arg(ap, int));                  \
+      va_end(ap);                                                   \
+    }                                                               \
+    if (WritesRefused(path, flags)) {                               \
+      errno = EROFS;                                                \
+      return -1;                                                    \
+    }                                                               \
     static auto real = Next<int (*)(const char*, int, ...)>(#name); \
-    return real(path, flags, mode);                               \
+    return real(path, flags, mode);                                 \
   }
 FENNOW_FAULT_OPEN(open)
 FENNOW_FAULT_OPEN(open64)

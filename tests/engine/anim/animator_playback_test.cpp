@@ -138,9 +138,8 @@ struct BlendCase {
 
 TEST_F(PlaybackTest, BlendPicksTheClipByThreshold) {
   const BlendCase cases[] = {
-      {-1, "a0", "a0"},   {0, "a0", "a0"},    {0.2f, "a0", "b0"}, {0.33f, "b0", "b0"},
-      {0.5f, "b0", "c0"}, {0.65f, "b0", "c0"}, {0.66f, "c0", "c0"}, {0.99f, "c0", "d0"},
-      {1, "d0", "d0"},    {7, "d0", "d0"},
+      {-1, "a0", "a0"},    {0, "a0", "a0"},     {0.2f, "a0", "b0"},  {0.33f, "b0", "b0"}, {0.5f, "b0", "c0"},
+      {0.65f, "b0", "c0"}, {0.66f, "c0", "c0"}, {0.99f, "c0", "d0"}, {1, "d0", "d0"},     {7, "d0", "d0"},
   };
   p.SetBool("IsMoving", true);  // keeps Walk from returning to Idle
   for (const BlendCase& c : cases) {
@@ -255,31 +254,45 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Empty", "", "anim/bad.json: malformed JSON"},
         BadCase{"TooDeep", R"({"clips": {"c": {"frames": [[[[[[[[[[[[[[[["x"]]]]]]]]]]]]]]]]}}})",
                 "anim/bad.json: clips.c.frames[0][0][0][0][0][0][0][0][0][0][0][0]...: nested deeper than 16 levels"},
-        BadCase{"FpsBeyondFloatRange", R"({"clips": {"c": {"frames": ["x"], "fps": 1e39}}, "states": [{"name": "S", "clip": "c"}]})",
+        BadCase{"FpsBeyondFloatRange",
+                R"({"clips": {"c": {"frames": ["x"], "fps": 1e39}}, "states": [{"name": "S", "clip": "c"}]})",
                 "anim/bad.json: clips.c.fps: the number 1e+39 is beyond float range"},
         BadCase{"NotAnObject", "[1, 2]", "expected a JSON object"},
         BadCase{"UnknownConditionParameter",
                 R"({"parameters": {"a": "bool"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}],
                     "transitions": [{"from": "S", "to": "S", "when": "b"}]})",
                 "condition 'b': unknown parameter 'b'"},
-        BadCase{"StateWithoutFrames", "{" CLIP R"(, "states": [{"name": "S"}]})", "anim/bad.json: states[0]: has no frames"},
+        BadCase{"StateWithoutFrames", "{" CLIP R"(, "states": [{"name": "S"}]})",
+                "anim/bad.json: states[0]: has no frames"},
         BadCase{"ClipWithoutFrames", R"({"clips": {"c": {"frames": []}}, "states": [{"name": "S", "clip": "c"}]})",
                 "anim/bad.json: clips.c: has no frames"},
         BadCase{"UnknownClip", "{" CLIP R"(, "states": [{"name": "S", "clip": "nope"}]})", "unknown clip 'nope'"},
-        BadCase{"EmptyBlend", R"({"parameters": {"f": "float"}, )" CLIP R"(, "states": [{"name": "S", "blend": {"parameter": "f", "motions": []}}]})",
+        BadCase{"EmptyBlend",
+                R"({"parameters": {"f": "float"}, )" CLIP
+                R"(, "states": [{"name": "S", "blend": {"parameter": "f", "motions": []}}]})",
                 "its blend has no motions"},
-        BadCase{"BlendOnABool", R"({"parameters": {"f": "bool"}, )" CLIP R"(, "states": [{"name": "S", "blend": {"parameter": "f", "motions": [{"threshold": 0, "clip": "c"}]}}]})",
-                "parameter 'f' is not a number"},
-        BadCase{"NumberWithoutComparison", R"({"parameters": {"f": "float"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}],
+        BadCase{
+            "BlendOnABool",
+            R"({"parameters": {"f": "bool"}, )" CLIP
+            R"(, "states": [{"name": "S", "blend": {"parameter": "f", "motions": [{"threshold": 0, "clip": "c"}]}}]})",
+            "parameter 'f' is not a number"},
+        BadCase{"NumberWithoutComparison",
+                R"({"parameters": {"f": "float"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}],
                     "transitions": [{"from": "S", "to": "S", "when": "f"}]})",
                 "needs a comparison"},
-        BadCase{"NegatedTrigger", R"({"parameters": {"t": "trigger"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}],
+        BadCase{"NegatedTrigger",
+                R"({"parameters": {"t": "trigger"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}],
                     "transitions": [{"from": "*", "to": "S", "when": "!t"}]})",
                 "a trigger can only be tested as set"},
-        BadCase{"UnknownTarget", "{" CLIP R"(, "states": [{"name": "S", "clip": "c"}], "transitions": [{"from": "S", "to": "T", "exitTime": 1}]})",
-                "unknown state 'T'"},
-        BadCase{"UnknownDefault", "{" CLIP R"(, "states": [{"name": "S", "clip": "c"}], "default": "T"})", "anim/bad.json: default: unknown state 'T'"},
-        BadCase{"BadParameterType", R"({"parameters": {"p": "string"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}]})",
+        BadCase{
+            "UnknownTarget",
+            "{" CLIP
+            R"(, "states": [{"name": "S", "clip": "c"}], "transitions": [{"from": "S", "to": "T", "exitTime": 1}]})",
+            "unknown state 'T'"},
+        BadCase{"UnknownDefault", "{" CLIP R"(, "states": [{"name": "S", "clip": "c"}], "default": "T"})",
+                "anim/bad.json: default: unknown state 'T'"},
+        BadCase{"BadParameterType",
+                R"({"parameters": {"p": "string"}, )" CLIP R"(, "states": [{"name": "S", "clip": "c"}]})",
                 "unknown type 'string'"},
         BadCase{"ZeroFps", R"({"clips": {"c": {"frames": ["x"], "fps": 0}}, "states": [{"name": "S", "clip": "c"}]})",
                 "fps must be a number above 0"},

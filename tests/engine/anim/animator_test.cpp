@@ -126,7 +126,8 @@ TEST_F(AnimatorTest, ATriggerSetInUpdateActsInTheSameFrameAndSpeedIsGlobal) {
 TEST_F(AnimatorTest, EventHandlersAndMissingMethods) {
   auto c = ParseAnimatorController(R"({"clips": {"c": {"frames": ["fennow/idle_0.svg", "fennow/idle_1.svg"], "fps": 10,
       "events": [{"frame": 1, "method": "Blink"}, {"frame": 1, "method": "Nobody"}]}},
-      "states": [{"name": "S", "clip": "c"}]})", "inline", nullptr);
+      "states": [{"name": "S", "clip": "c"}]})",
+                                   "inline", nullptr);
   ASSERT_TRUE(c);
   animator->SetController(c);
   int blinks = 0;
@@ -167,8 +168,9 @@ TEST_F(AnimatorTest, LoadErrorsNameTheFile) {
   const auto dir = std::filesystem::temp_directory_path() / ("fennow-anim-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir / "anim");
   ASSERT_TRUE(Files::WriteAtomic((dir / "anim" / "broken.json").string(), "{\"states\": [", false));
-  ASSERT_TRUE(Files::WriteAtomic((dir / "anim" / "nosprite.json").string(),
-                                 R"({"clips": {"c": {"frames": ["fennow/none.svg"]}}, "states": [{"name": "S", "clip": "c"}]})", false));
+  ASSERT_TRUE(Files::WriteAtomic(
+      (dir / "anim" / "nosprite.json").string(),
+      R"({"clips": {"c": {"frames": ["fennow/none.svg"]}}, "states": [{"name": "S", "clip": "c"}]})", false));
   Files::SetAssetRoot(dir.string());
   ClearAnimatorControllerCache();
   EXPECT_FALSE(LoadAnimatorController("anim/broken.json"));
@@ -181,7 +183,8 @@ TEST_F(AnimatorTest, LoadErrorsNameTheFile) {
   ClearAnimatorControllerCache();
   std::filesystem::remove_all(dir);
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "[Animator] anim/broken.json: malformed JSON"));
-  EXPECT_TRUE(log_.Contains(LogLevel::Error, "anim/nosprite.json: clips.c.frames[0]: sprite file not found: 'sprites/fennow/none.svg'"));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error,
+                            "anim/nosprite.json: clips.c.frames[0]: sprite file not found: 'sprites/fennow/none.svg'"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot read the controller 'anim/missing.json'"));
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "'Lamp' has no usable controller"));
   Frame();  // an animator without a controller does nothing, quietly

@@ -141,7 +141,8 @@ TEST_F(AudioSourceTest, AMissingOrDamagedClipPlaysAsSilenceWithAWarning) {
   engine::Registry().ReadFields(*type, *s, engine::DataReader(&j, &ctx));
   EXPECT_TRUE(ctx.Errors().empty());
   EXPECT_EQ(s->clip, nullptr);
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "test.json: clip: no audio clip at 'audio/no_such_sound'; it plays as silence"))
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
+                            "test.json: clip: no audio clip at 'audio/no_such_sound'; it plays as silence"))
       << (log_.Entries().empty() ? "" : log_.Entries().back().text);
   AudioSource* raw = s.get();
   engine::GameObject::Create("Quiet")->AttachComponent(std::move(s));
@@ -199,8 +200,7 @@ TEST(GainRampTest, AVolumeJumpIsSpreadOverSamples) {
   const float step = 1.0f / 400;  // full scale in 400 frames
   engine::ApplyGainRamp(samples.data(), 500, 2, &gain, 0.0f, step);
   int biggestJump = 0;
-  for (std::size_t i = 2; i < 1000; ++i)
-    biggestJump = std::max(biggestJump, std::abs(samples[i] - samples[i - 2]));
+  for (std::size_t i = 2; i < 1000; ++i) biggestJump = std::max(biggestJump, std::abs(samples[i] - samples[i - 2]));
   EXPECT_LE(biggestJump, 10000 * step + 1) << "no step bigger than one ramp increment";
   EXPECT_EQ(samples[0], 9975);
   EXPECT_EQ(samples[798], 0) << "silent once the ramp is done";

@@ -19,12 +19,22 @@ TEST(GeneratedSoundsTest, NamedSoundsExistWithValidHeaders) {
     double minSeconds, maxSeconds;
   };
   const Expect expected[] = {
-      {"click", 0.02, 1},          {"hover", 0.02, 1},          {"start_game", 0.1, 2},
-      {"BubbleAppears", 0.02, 1},  {"bubble_pop_1", 0.02, 1},   {"type_1", 0.01, 0.5},
-      {"step_grass_1", 0.05, 1},   {"step_sand_2", 0.05, 1},    {"step_water_3", 0.05, 1},
-      {"step_leaves_4", 0.05, 1},  {"page_turn_1", 0.1, 2},     {"fanfare", 0.5, 5},
+      {"click", 0.02, 1},
+      {"hover", 0.02, 1},
+      {"start_game", 0.1, 2},
+      {"BubbleAppears", 0.02, 1},
+      {"bubble_pop_1", 0.02, 1},
+      {"type_1", 0.01, 0.5},
+      {"step_grass_1", 0.05, 1},
+      {"step_sand_2", 0.05, 1},
+      {"step_water_3", 0.05, 1},
+      {"step_leaves_4", 0.05, 1},
+      {"page_turn_1", 0.1, 2},
+      {"fanfare", 0.5, 5},
       {"minigame_completed", 0.5, 5},
-      {"music_town", 5, 30},       {"music_minigame", 5, 30},   {"ambient_town", 3, 30},
+      {"music_town", 5, 30},
+      {"music_minigame", 5, 30},
+      {"ambient_town", 3, 30},
       {"ambient_lagoon", 3, 30},
   };
   std::uintmax_t total = 0;
@@ -47,7 +57,8 @@ TEST(GeneratedSoundsTest, NamedSoundsExistWithValidHeaders) {
     // Not silent.
     bool loud = false;
     for (std::size_t i = 44; i + 1 < bytes->size() && !loud; i += 2) {
-      auto s = static_cast<std::int16_t>(static_cast<unsigned char>((*bytes)[i]) | (static_cast<unsigned char>((*bytes)[i + 1]) << 8));
+      auto s = static_cast<std::int16_t>(static_cast<unsigned char>((*bytes)[i]) |
+                                         (static_cast<unsigned char>((*bytes)[i + 1]) << 8));
       loud = std::abs(s) > 3000;
     }
     EXPECT_TRUE(loud) << e.name << " is nearly silent";

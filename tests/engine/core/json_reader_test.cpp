@@ -15,7 +15,9 @@ using engine::JsonLimits;
 using engine::JsonReader;
 using engine::JsonValue;
 
-std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+std::string Nested(int depth) {
+  return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
 
 TEST(JsonReaderTest, TextThatCannotBeReadIsOneErrorNamingTheFileAndWhere) {
   struct Case {

@@ -96,7 +96,8 @@ class DeviceUrlLaunch : public enginetest::EngineTest {
     EngineTest::TearDown();
   }
   bool WaitForLauncher() {
-    for (int i = 0; i < 200 && !fs::exists(dir_ / "done"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 200 && !fs::exists(dir_ / "done"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     return fs::exists(dir_ / "done");
   }
   TempDir dir_;

@@ -60,26 +60,32 @@ TEST_F(ActionMapTest, DeviceInputToButtonStatesOverFrames) {
     const char* name;
     std::string action;
     std::vector<std::vector<Input>> frames;  // inputs before each frame
-    std::vector<std::string> expected;      // flags after each frame
+    std::vector<std::string> expected;       // flags after each frame
   };
   const std::vector<Case> cases = {
-      {"space confirms", "Confirm", {{{Input::KeyDown, kSpace}}, {}, {{Input::KeyUp, kSpace}}, {}},
+      {"space confirms",
+       "Confirm",
+       {{{Input::KeyDown, kSpace}}, {}, {{Input::KeyUp, kSpace}}, {}},
        {"dh-", "-h-", "--u", "---"}},
       {"enter confirms", "Confirm", {{{Input::KeyDown, kReturn}}, {{Input::KeyUp, kReturn}}}, {"dh-", "--u"}},
       {"interface confirm too", "confirm", {{{Input::KeyDown, kSpace}}, {{Input::KeyUp, kSpace}}}, {"dh-", "--u"}},
-      {"tap inside one frame", "Confirm", {{{Input::KeyDown, kSpace}, {Input::KeyUp, kSpace}}, {}},
-       {"dh-", "--u"}},
-      {"two keys, one action: held until both are up", "Confirm",
+      {"tap inside one frame", "Confirm", {{{Input::KeyDown, kSpace}, {Input::KeyUp, kSpace}}, {}}, {"dh-", "--u"}},
+      {"two keys, one action: held until both are up",
+       "Confirm",
        {{{Input::KeyDown, kSpace}}, {{Input::KeyDown, kReturn}}, {{Input::KeyUp, kSpace}}, {{Input::KeyUp, kReturn}}},
        {"dh-", "-h-", "-h-", "--u"}},
       {"pad A confirms", "Confirm", {{{Input::PadDown, A}}, {}, {{Input::PadUp, A}}}, {"dh-", "-h-", "--u"}},
-      {"key and pad together", "Confirm", {{{Input::PadDown, A}}, {{Input::KeyDown, kSpace}}, {{Input::PadUp, A}},
-       {{Input::KeyUp, kSpace}}}, {"dh-", "-h-", "-h-", "--u"}},
+      {"key and pad together",
+       "Confirm",
+       {{{Input::PadDown, A}}, {{Input::KeyDown, kSpace}}, {{Input::PadUp, A}}, {{Input::KeyUp, kSpace}}},
+       {"dh-", "-h-", "-h-", "--u"}},
       {"escape pauses", "Pause", {{{Input::KeyDown, kEscape}}, {{Input::KeyUp, kEscape}}}, {"dh-", "--u"}},
       {"start pauses", "Pause", {{{Input::PadDown, Start}}, {{Input::PadUp, Start}}}, {"dh-", "--u"}},
       {"B opens the book", "Book", {{{Input::KeyDown, kB}}, {{Input::KeyUp, kB}}}, {"dh-", "--u"}},
       {"pad Y opens the book", "Book", {{{Input::PadDown, Y}}, {{Input::PadUp, Y}}}, {"dh-", "--u"}},
-      {"shift sprints", "Sprint", {{{Input::KeyDown, kLeftShift}}, {}, {{Input::KeyUp, kLeftShift}}},
+      {"shift sprints",
+       "Sprint",
+       {{{Input::KeyDown, kLeftShift}}, {}, {{Input::KeyUp, kLeftShift}}},
        {"dh-", "-h-", "--u"}},
       {"space is not the book", "Book", {{{Input::KeyDown, kSpace}}, {{Input::KeyUp, kSpace}}}, {"---", "---"}},
   };
@@ -249,7 +255,8 @@ TEST(ActionMapLoad, BadBindingsAreErrorsNamingTheEntry) {
   const std::vector<Case> cases = {
       {"[1, 2]", "expected a JSON object at the top, got an array"},
       {"{\"actions\": {\"buttons\": [\"Go\"]}, \"keyboard\": [", "malformed JSON"},
-      {R"({"actions": {"buttons": [[[[[[[[[[[[[[[[["Go"]]]]]]]]]]]]]]]]]}})", "actions.buttons[0][0][0][0][0][0][0][0]"},
+      {R"({"actions": {"buttons": [[[[[[[[[[[[[[[[["Go"]]]]]]]]]]]]]]]]]}})",
+       "actions.buttons[0][0][0][0][0][0][0][0]"},
       {"{}", "actions: missing"},
       {R"({"actions": {"buttons": ["Go", "Go"]}})", "actions.buttons: action 'Go' twice"},
       {R"({"actions": {"buttons": ["Go"]}, "keyboard": [{"action": "Run", "keys": "Space"}]})",

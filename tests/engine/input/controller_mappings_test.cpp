@@ -55,7 +55,8 @@ TEST(ControllerMappings, EveryLineIsWellFormed) {
 
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) GTEST_SKIP() << "no controller subsystem: " << SDL_GetError();
   // 1: a new pad, 0: replaces a built-in line, -1: refused.
-  for (const std::string& l : lines) EXPECT_GE(SDL_GameControllerAddMapping(l.c_str()), 0) << l << ": " << SDL_GetError();
+  for (const std::string& l : lines)
+    EXPECT_GE(SDL_GameControllerAddMapping(l.c_str()), 0) << l << ": " << SDL_GetError();
   EXPECT_GE(SDL_GameControllerAddMappingsFromFile(path.c_str()), 0) << SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }

@@ -31,7 +31,8 @@ Seen FeedFolder(const std::string& name, Feed feed) {
     EXPECT_TRUE(text.has_value()) << entry.path();
     if (!text) continue;
     (feed(*text) == InputOutcome::Accepted ? seen.accepted : seen.rejected)++;
-    for (std::size_t cut = 0; cut < text->size(); cut += 1 + text->size() / 64) feed(std::string_view(*text).substr(0, cut));
+    for (std::size_t cut = 0; cut < text->size(); cut += 1 + text->size() / 64)
+      feed(std::string_view(*text).substr(0, cut));
   }
   return seen;
 }

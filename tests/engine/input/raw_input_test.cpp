@@ -240,10 +240,20 @@ TEST(KeyNames, BindingNamesResolveCaseInsensitively) {
     engine::KeyCode key;
   };
   const std::vector<Case> cases = {
-      {"Space", SDLK_SPACE}, {"enter", SDLK_RETURN}, {"Esc", SDLK_ESCAPE}, {"ESCAPE", SDLK_ESCAPE},
-      {"Left", SDLK_LEFT},   {"UpArrow", SDLK_UP},   {"LeftShift", SDLK_LSHIFT}, {"B", SDLK_b},
-      {"w", SDLK_w},         {"7", SDLK_7},          {"F5", SDLK_F5},           {"Spacebar", 0},
-      {"", 0},               {"LeftShiftt", 0},
+      {"Space", SDLK_SPACE},
+      {"enter", SDLK_RETURN},
+      {"Esc", SDLK_ESCAPE},
+      {"ESCAPE", SDLK_ESCAPE},
+      {"Left", SDLK_LEFT},
+      {"UpArrow", SDLK_UP},
+      {"LeftShift", SDLK_LSHIFT},
+      {"B", SDLK_b},
+      {"w", SDLK_w},
+      {"7", SDLK_7},
+      {"F5", SDLK_F5},
+      {"Spacebar", 0},
+      {"", 0},
+      {"LeftShiftt", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::KeyFromName(c.name), c.key) << c.name;
   EXPECT_EQ(engine::KeyName(SDLK_b), "B");

@@ -101,7 +101,7 @@ TEST(RecordingFormat, ACutRecordingKeepsItsWholeFrames) {
       {frames + "end\n", 5, 2, false},
       {frames + "key down B\ntouch down 1 10", 5, 2, true},  // cut in a line of frame 3
       {frames + "key down B\n", 5, 2, true},                 // cut between the lines of frame 3
-      {frames.substr(0, frames.size() - 8), 2, 1, true},      // cut inside "frame 2 took"
+      {frames.substr(0, frames.size() - 8), 2, 1, true},     // cut inside "frame 2 took"
       {frames + "checkpoint 2 {\"scene\":\"S\"}\nend\n", 5, 2, false},
   };
   for (const Case& c : cases) {
@@ -119,10 +119,9 @@ TEST(RecordingFormat, ACutRecordingKeepsItsWholeFrames) {
 
 TEST(RecordingFormat, BadRecordingLinesNameTheirLine) {
   const char* bad[] = {
-      "recording 2",          "start scene S",          "frame 3 took",     "frame 3 took -1",
-      "frame time 0",         "screen 0 720",           "mouse down thumb", "pad button 1 z down",
-      "pad axis 1 leftx big", "action Confirm sideways", "focus gained",    "checkpoint 3 [1]",
-      "data ../x {}",         "key down Nope",
+      "recording 2",  "start scene S",    "frame 3 took",        "frame 3 took -1",      "frame time 0",
+      "screen 0 720", "mouse down thumb", "pad button 1 z down", "pad axis 1 leftx big", "action Confirm sideways",
+      "focus gained", "checkpoint 3 [1]", "data ../x {}",        "key down Nope",
   };
   for (const char* line : bad) {
     SCOPED_TRACE(line);
@@ -144,7 +143,8 @@ std::string Latched(InputSystem& input) {
     out += " p" + std::to_string(p.id) + "@" + FormatFloat(p.position.x) + "," + FormatFloat(p.position.y) +
            (p.down ? "d" : "") + (p.up ? "u" : "");
   for (const Gamepad& g : input.gamepads().All())
-    out += " pad" + std::to_string(g.instanceId) + (g.Held(GamepadButton::A) ? "A" : "") + FormatFloat(g.Axis(GamepadAxis::LeftX));
+    out += " pad" + std::to_string(g.instanceId) + (g.Held(GamepadButton::A) ? "A" : "") +
+           FormatFloat(g.Axis(GamepadAxis::LeftX));
   return out;
 }
 

@@ -107,17 +107,18 @@ TEST(ScriptParse, GoodLinesBecomeSteps) {
 
 TEST(ScriptPredicateRegistry, LongestNameWinsAndArgumentsAreChecked) {
   int flag = 0;
-  ScriptPredicates::Register("flag", [&](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
-    if (args.size() != 3 || args[1] != "is") {
-      *error = "wants: flag NAME is VALUE";
-      return {};
-    }
-    int want = std::stoi(args[2]);
-    return [&flag, want] { return flag == want; };
-  });
-  ScriptPredicates::Register("flag count", [](const std::vector<std::string>&, std::string*) -> engine::ScriptPredicate {
-    return [] { return true; };
-  });
+  ScriptPredicates::Register("flag",
+                             [&](const std::vector<std::string>& args, std::string* error) -> engine::ScriptPredicate {
+                               if (args.size() != 3 || args[1] != "is") {
+                                 *error = "wants: flag NAME is VALUE";
+                                 return {};
+                               }
+                               int want = std::stoi(args[2]);
+                               return [&flag, want] { return flag == want; };
+                             });
+  ScriptPredicates::Register(
+      "flag count",
+      [](const std::vector<std::string>&, std::string*) -> engine::ScriptPredicate { return [] { return true; }; });
   std::string error;
   auto p = ScriptPredicates::Build({"flag", "hasBook", "is", "1"}, &error);
   ASSERT_TRUE(p) << error;
@@ -150,8 +151,9 @@ TEST_F(ScriptRunTest, PressesAreOneFrameAndHoldsLastTheirTime) {
   std::vector<std::string> trace;
   for (int f = 0; f < 7; ++f) {
     Frame();
-    trace.push_back(std::string(player().GetButtonDown("Confirm") ? "C" : "") + (player().GetButton("Sprint") ? "S" : "") +
-                    (player().GetButtonDown("Book") ? "B" : "") + (run->Finished() ? "." : ""));
+    trace.push_back(std::string(player().GetButtonDown("Confirm") ? "C" : "") +
+                    (player().GetButton("Sprint") ? "S" : "") + (player().GetButtonDown("Book") ? "B" : "") +
+                    (run->Finished() ? "." : ""));
   }
   // Confirm goes down on frame 1 and up on frame 2 (when the hold starts); the hold covers three
   // frames; the book key goes down the frame the hold ends and comes up the next one.
@@ -178,7 +180,9 @@ TEST_F(ScriptRunTest, DragMovesAPointerFromStartToEnd) {
 
 TEST_F(ScriptRunTest, TouchesUseFingerPointersAndWorldPointsUseTheCamera) {
   auto run = Start("touch down 2 world 1 1\ntouch move 2 10 20\nwait 1 frame\ntouch up 2\ntap world 0 0\n");
-  run->SetWorldToScreen([](engine::Vec2 w) { return std::optional<engine::Vec2>(engine::Vec2{640 + w.x * 100, 360 - w.y * 100}); });
+  run->SetWorldToScreen([](engine::Vec2 w) {
+    return std::optional<engine::Vec2>(engine::Vec2{640 + w.x * 100, 360 - w.y * 100});
+  });
   Frame();
   const engine::Pointer* p = input().pointers().Find(2);
   ASSERT_NE(p, nullptr);
@@ -225,7 +229,8 @@ TEST_F(ScriptRunTest, StepFailuresNameTheLine) {
   };
   const std::vector<Case> cases = {
       {"log a\nclick world 1 1\n", "s.txt:2: 'click world 1 1': world coordinates need a camera"},
-      {"wait until scene is Elsewhere timeout 3 frames\n", "s.txt:1: 'wait until scene is Elsewhere timeout 3 frames': timed out after 3 frames"},
+      {"wait until scene is Elsewhere timeout 3 frames\n",
+       "s.txt:1: 'wait until scene is Elsewhere timeout 3 frames': timed out after 3 frames"},
       {"touch up 4\n", "s.txt:1: 'touch up 4': finger 4 is not down"},
       {"screenshot x.png\n", "s.txt:1: 'screenshot x.png': no screenshots in this run"},
       {"tap at Menu/Nowhere\n", "s.txt:1: 'tap at Menu/Nowhere': no object 'Menu/Nowhere' on the screen"},
@@ -240,10 +245,11 @@ TEST_F(ScriptRunTest, StepFailuresNameTheLine) {
 
 TEST_F(ScriptRunTest, WaitsResumeWhenTheirConditionHolds) {
   int value = 0;
-  ScriptPredicates::Register("value is", [&](const std::vector<std::string>& a, std::string*) -> engine::ScriptPredicate {
-    int want = std::stoi(a.at(0));
-    return [&value, want] { return value == want; };
-  });
+  ScriptPredicates::Register("value is",
+                             [&](const std::vector<std::string>& a, std::string*) -> engine::ScriptPredicate {
+                               int want = std::stoi(a.at(0));
+                               return [&value, want] { return value == want; };
+                             });
   auto run = Start("wait until value is 3 timeout 1 s\nlog reached\n");
   for (int f = 0; f < 5 && !run->Finished(); ++f) {
     Frame();

@@ -15,9 +15,9 @@ TEST(EventTest, ListenersMayUnsubscribeSubscribeAndRaiseFromInsideARaise) {
   ListenerId second = 0;
   ListenerId first = ev.Subscribe([&](int v) {
     calls.push_back("first" + std::to_string(v));
-    ev.Unsubscribe(second);                       // removed: not called later in this raise
+    ev.Unsubscribe(second);  // removed: not called later in this raise
     ev.Subscribe([&](int w) { calls.push_back("late" + std::to_string(w)); });  // next raise
-    if (v == 1) ev.Raise(2);                      // nested raise
+    if (v == 1) ev.Raise(2);                                                    // nested raise
   });
   second = ev.Subscribe([&](int v) { calls.push_back("second" + std::to_string(v)); });
   ev.Raise(1);

@@ -25,10 +25,8 @@ struct Leaf : Middle {};
 
 static_assert(Component::FrameHooksOf<Plain>() == 0);
 static_assert(Component::FrameHooksOf<UpdateOnly>() == engine::kHookUpdate);
-static_assert(Component::FrameHooksOf<PrivateLate>() == engine::kHookLateUpdate,
-              "a private override still counts");
-static_assert(Component::FrameHooksOf<Leaf>() == engine::kHookFixedUpdate,
-              "an override in a base class counts");
+static_assert(Component::FrameHooksOf<PrivateLate>() == engine::kHookLateUpdate, "a private override still counts");
+static_assert(Component::FrameHooksOf<Leaf>() == engine::kHookFixedUpdate, "an override in a base class counts");
 static_assert(Component::FrameHooksOf<Tracer>() == (engine::kHookUpdate | engine::kHookLateUpdate));
 
 class FrameHooksTest : public EngineTest {

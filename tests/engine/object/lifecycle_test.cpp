@@ -95,8 +95,8 @@ TEST_F(LifecycleTest, DestroyDuringUpdateSilencesTheObjectAtOnceAndFreesItAfterL
   Frame();
   // The victim comes after the killer in creation order: its Update and LateUpdate never run;
   // the destroy hooks run in the order of the Destroy calls.
-  EXPECT_EQ(trace, (Trace{"victim.Start", "killer.Update", "victim.OnDisable", "victim.OnDestroy",
-                          "killer.OnDestroy"}));
+  EXPECT_EQ(trace,
+            (Trace{"victim.Start", "killer.Update", "victim.OnDisable", "victim.OnDestroy", "killer.OnDestroy"}));
   EXPECT_FALSE(victimRef);
   EXPECT_EQ(world().Find("Victim"), nullptr);
   EXPECT_EQ(world().ObjectCount(), 0u);

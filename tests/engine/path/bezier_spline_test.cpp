@@ -22,8 +22,8 @@ BezierSpline QuarterCircle() { return BezierSpline({{{1, 0}, {}, {0, kK}}, {{0, 
 
 // Two segments: the line above, then on up to (10, 10).
 BezierSpline Corner() {
-  return BezierSpline({{{0, 0}, {}, {10.0f / 3, 0}}, {{10, 0}, {-10.0f / 3, 0}, {0, 10.0f / 3}},
-                       {{10, 10}, {0, -10.0f / 3}, {}}});
+  return BezierSpline(
+      {{{0, 0}, {}, {10.0f / 3, 0}}, {{10, 0}, {-10.0f / 3, 0}, {0, 10.0f / 3}}, {{10, 10}, {0, -10.0f / 3}, {}}});
 }
 
 TEST(BezierSplineTest, NearestPointOnKnownCurves) {
@@ -103,7 +103,8 @@ TEST(BezierSplineTest, DataFormAndItsErrors) {
       {R"({"points": [{"position": [0, 0]}, {"position": [1]}]})", "points[1].position"},
       {R"({"points": [{"position": [0, 0], "out": "x"}, {"position": [1, 1]}]})", "points[0].out"},
       {R"({"closed": 1, "points": []})", "closed: expected true or false"},
-      {R"({"points": [{"position": [0, 0]}, {"position": [1e39, 1]}]})", "points[1].position[0]: the number 1e+39 is beyond float range"},
+      {R"({"points": [{"position": [0, 0]}, {"position": [1e39, 1]}]})",
+       "points[1].position[0]: the number 1e+39 is beyond float range"},
   };
   for (const Bad& b : bad) {
     std::string why;

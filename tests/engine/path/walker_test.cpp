@@ -26,9 +26,8 @@ class WalkerTest : public EngineTest {
     auto* go = GameObject::Create("Path");
     go->transform()->SetPosition({100, 0, 0});
     path = go->AddComponent<BezierPath>();
-    path->points = {{{0, 0}, {}, {10.0f / 3, 0}},
-                    {{10, 0}, {-10.0f / 3, 0}, {0, 10.0f / 3}},
-                    {{10, 10}, {0, -10.0f / 3}, {}}};
+    path->points = {
+        {{0, 0}, {}, {10.0f / 3, 0}}, {{10, 0}, {-10.0f / 3, 0}, {0, 10.0f / 3}}, {{10, 10}, {0, -10.0f / 3}, {}}};
   }
   Vec2 Where(engine::Component* c) { return c->transform()->position().xy(); }
 
@@ -83,8 +82,8 @@ TEST_F(WalkerTest, TimedWalkerFromAGivenStartAndDirection) {
     int framesToFinish;  // 2 s for the whole path at 0.1 s a frame
     Vec2 end;
   };
-  const Case cases[] = {{0, true, 20, {110, 10}}, {1, false, 20, {100, 0}}, {0.5f, true, 10, {110, 10}},
-                        {0.5f, false, 10, {100, 0}}};
+  const Case cases[] = {
+      {0, true, 20, {110, 10}}, {1, false, 20, {100, 0}}, {0.5f, true, 10, {110, 10}}, {0.5f, false, 10, {100, 0}}};
   for (const Case& c : cases) {
     auto* w = GameObject::Create("Walker")->AddComponent<BezierWalkerWithTime>();
     w->path = path;

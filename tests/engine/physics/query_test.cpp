@@ -35,16 +35,16 @@ TEST_F(QueryTest, ShapesFollowTheirTransform) {
   turned->transform()->SetRotation(90);  // now tall and thin
   auto* ell = Make<PolygonCollider2D>("L", {0, 10});
   ell->points = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // concave
-  ell->transform()->SetLocalScale({-1, 1, 1});                   // mirrored: spans x -2..0
+  ell->transform()->SetLocalScale({-1, 1, 1});                     // mirrored: spans x -2..0
 
   struct Probe {
     Vec2 p;
     Collider2D* expect;
   };
   const Probe probes[] = {
-      {{11.9f, 0}, circle},   {{10.1f, 0.9f}, nullptr}, {{9.1f, 0}, nullptr},
-      {{-10, 1.9f}, turned},  {{-11, 0}, nullptr},
-      {{-0.5f, 11.5f}, ell},  {{-1.5f, 10.5f}, ell},    {{-1.5f, 11.5f}, nullptr},  // the notch
+      {{11.9f, 0}, circle},     {{10.1f, 0.9f}, nullptr},  {{9.1f, 0}, nullptr},
+      {{-10, 1.9f}, turned},    {{-11, 0}, nullptr},       {{-0.5f, 11.5f}, ell},
+      {{-1.5f, 10.5f}, ell},    {{-1.5f, 11.5f}, nullptr},  // the notch
       {{0.5f, 10.5f}, nullptr},
   };
   for (const auto& pr : probes) {
@@ -67,8 +67,7 @@ TEST_F(QueryTest, MaskAndTopmost) {
   EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, Layers::Mask({"UI", "Stamp"})), ui);
   EXPECT_EQ(engine::Physics2D::OverlapPoint({1.5f, 1.5f}), back);  // only the big one
   EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}, Layers::Bit(7)), nullptr);
-  EXPECT_EQ(engine::Physics2D::OverlapPointAll({0, 0}),
-            (std::vector<Collider2D*>{later, ui, stamp, back}));
+  EXPECT_EQ(engine::Physics2D::OverlapPointAll({0, 0}), (std::vector<Collider2D*>{later, ui, stamp, back}));
 
   later->SetEnabled(false);
   EXPECT_EQ(engine::Physics2D::OverlapPoint({0, 0}), ui);
@@ -110,11 +109,11 @@ namespace enginetest {
 namespace {
 
 TEST_F(QueryTest, RaysHitTheNearestSurface) {
-  auto* near = Make("Near", {5, 0});          // faces at x 4.5 and 5.5
+  auto* near = Make("Near", {5, 0});  // faces at x 4.5 and 5.5
   auto* far = Make<engine::CircleCollider2D>("Far", {10, 0});
   far->radius = 1;
   auto* turned = Make("Turned", {0, 10});
-  turned->transform()->SetRotation(45);       // a diamond: corner at y = 10 - 0.707
+  turned->transform()->SetRotation(45);  // a diamond: corner at y = 10 - 0.707
   near->gameObject()->layer = 8;
 
   struct Case {
@@ -128,8 +127,8 @@ TEST_F(QueryTest, RaysHitTheNearestSurface) {
   const float corner = 10 - std::sqrt(0.5f);
   const Case cases[] = {
       {{0, 0}, {1, 0}, 100, engine::kAllLayers, near, 4.5f, {-1, 0}},
-      {{0, 0}, {2, 0}, 100, ~Layers::Bit(8), far, 9.0f, {-1, 0}},   // direction need not be unit
-      {{0, 0}, {1, 0}, 4.0f, engine::kAllLayers, nullptr, 0, {}},   // too short
+      {{0, 0}, {2, 0}, 100, ~Layers::Bit(8), far, 9.0f, {-1, 0}},  // direction need not be unit
+      {{0, 0}, {1, 0}, 4.0f, engine::kAllLayers, nullptr, 0, {}},  // too short
       {{20, 0}, {-1, 0}, 100, engine::kAllLayers, far, 9.0f, {1, 0}},
       {{5, 0}, {1, 0}, 100, engine::kAllLayers, near, 0.0f, {-1, 0}},  // starts inside
       {{0, 0}, {0, 1}, 100, engine::kAllLayers, turned, corner, {0, -1}},

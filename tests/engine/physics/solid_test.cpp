@@ -74,8 +74,7 @@ TEST_P(WalkIntoWall, ContactVelocityShowsSliding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalkIntoWall,
-                         ::testing::Values(WallCase{"Straight", {5, 0}, false},
-                                           WallCase{"Diagonal", {5, 5}, true},
+                         ::testing::Values(WallCase{"Straight", {5, 0}, false}, WallCase{"Diagonal", {5, 5}, true},
                                            WallCase{"Glancing", {5, -0.5f}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

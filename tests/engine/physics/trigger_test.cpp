@@ -18,8 +18,8 @@ struct TriggerCase {
   const char* name;
   bool bodyOnMover;  // the mover carries a kinematic body; otherwise two bare colliders
   std::function<void(BoxCollider2D* zone, BoxCollider2D* mover)> act;  // after two steps inside
-  Strings zoneHears;   // the trigger zone's object, all frames
-  Strings moverHears;  // the moving object's, all frames
+  Strings zoneHears;                                                   // the trigger zone's object, all frames
+  Strings moverHears;                                                  // the moving object's, all frames
 };
 
 class TriggerSequence : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {
@@ -53,14 +53,17 @@ Strings Concat(Strings a, const Strings& b) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerSequence,
     ::testing::Values(
-        TriggerCase{"StaysInside", false, [](auto*, auto*) {},
-                    Concat(kInside, {"Stay:Mover", "Stay:Mover"}),
+        TriggerCase{"StaysInside", false, [](auto*, auto*) {}, Concat(kInside, {"Stay:Mover", "Stay:Mover"}),
                     Concat(kInsideM, {"Stay:Zone", "Stay:Zone"})},
         TriggerCase{"MovesAway", false,
-                    [](auto*, BoxCollider2D* m) { m->transform()->SetPosition({5, 0, 0}); },
+                    [](auto*, BoxCollider2D* m) {
+                      m->transform()->SetPosition({5, 0, 0});
+                    },
                     Concat(kInside, {"Exit:Mover"}), Concat(kInsideM, {"Exit:Zone"})},
         TriggerCase{"BodyMovesAway", true,
-                    [](auto*, BoxCollider2D* m) { m->gameObject()->GetComponent<Rigidbody2D>()->MovePosition({5, 0}); },
+                    [](auto*, BoxCollider2D* m) {
+                      m->gameObject()->GetComponent<Rigidbody2D>()->MovePosition({5, 0});
+                    },
                     Concat(kInside, {"Exit:Mover"}), Concat(kInsideM, {"Exit:Zone"})},
         TriggerCase{"ZoneDisabled", false, [](BoxCollider2D* z, auto*) { z->SetEnabled(false); },
                     Concat(kInside, {"Exit:Mover"}), Concat(kInsideM, {"Exit:Zone"})},
@@ -71,14 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     Concat(kInside, {"Exit:Mover", "Enter:Mover", "Stay:Mover"}),
                     Concat(kInsideM, {"Exit:Zone", "Enter:Zone", "Stay:Zone"})},
-        TriggerCase{"MoverObjectDeactivated", true,
-                    [](auto*, BoxCollider2D* m) { m->gameObject()->SetActive(false); },
+        TriggerCase{"MoverObjectDeactivated", true, [](auto*, BoxCollider2D* m) { m->gameObject()->SetActive(false); },
                     Concat(kInside, {"Exit:Mover"}), kInsideM},
-        TriggerCase{"MoverObjectDestroyed", false,
-                    [](auto*, BoxCollider2D* m) { engine::Destroy(m->gameObject()); },
+        TriggerCase{"MoverObjectDestroyed", false, [](auto*, BoxCollider2D* m) { engine::Destroy(m->gameObject()); },
                     Concat(kInside, {"Exit:Mover"}), kInsideM},
-        TriggerCase{"MoverColliderDestroyed", false,
-                    [](auto*, BoxCollider2D* m) { engine::Destroy(m); },
+        TriggerCase{"MoverColliderDestroyed", false, [](auto*, BoxCollider2D* m) { engine::Destroy(m); },
                     Concat(kInside, {"Exit:Mover"}), Concat(kInsideM, {"Exit:Zone"})},
         TriggerCase{"ZoneTurnedSolid", false,
                     [](BoxCollider2D* z, auto*) { z->isTrigger = false; },  // two bare solids: nothing
@@ -138,7 +138,7 @@ TEST_F(PhysicsTest, ScaledParentGrowsTheTrigger) {
   auto* zone = child->AddComponent<BoxCollider2D>();
   zone->isTrigger = true;
   auto* rec = Recorder(zone);
-  Make("Far", {1.8f, 0});     // inside only because of the scale (half width 2)
+  Make("Far", {1.8f, 0});      // inside only because of the scale (half width 2)
   Make("Farther", {2.6f, 0});  // outside
   Frame(1);
   EXPECT_EQ(rec->trace, (Strings{"Enter:Far"}));

@@ -39,8 +39,9 @@ TEST(WindowStateTest, ReadsWhatItWritesAndRefusesWhatCannotBeAWindow) {
     const char* why;
   };
   const Case bad[] = {
-      {"", "malformed JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
-          "expected '[', '{', or a literal"},
+      {"",
+       "malformed JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; "
+       "expected '[', '{', or a literal"},
       {"[1280, 720]", "expected a JSON object at the top, got an array"},
       {R"({"width": "wide"})", "width: expected a whole number, got a string"},
       {R"({"width": 1280.5})", "width: expected a whole number, got a number"},

@@ -54,7 +54,10 @@ TEST_F(FrameSignatureTest, StillFramesMatchAndEveryVisibleChangeShows) {
     const char* what;
     std::function<void()> apply;
   } changes[] = {
-      {"sprite moved", [&] { hero_->transform()->SetPosition({5, 0}); }},
+      {"sprite moved",
+       [&] {
+         hero_->transform()->SetPosition({5, 0});
+       }},
       {"sprite tinted", [&] { hero_->color.a = 0.5f; }},
       {"sprite flipped", [&] { hero_->flipX = true; }},
       {"sprite order", [&] { hero_->sortingOrder = 4; }},
@@ -62,12 +65,21 @@ TEST_F(FrameSignatureTest, StillFramesMatchAndEveryVisibleChangeShows) {
       {"material float", [&] { hero_->material().SetFloat("_Arc2", 90); }},
       {"material keyword", [&] { hero_->material().EnableKeyword("GREYSCALE_ON"); }},
       {"sprite hidden", [&] { hero_->SetEnabled(false); }},
-      {"camera moved", [&] { cam_->transform()->SetPosition({0, 3}); }},
+      {"camera moved",
+       [&] {
+         cam_->transform()->SetPosition({0, 3});
+       }},
       {"camera zoom", [&] { cam_->orthographicSize = 200; }},
       {"camera colour", [&] { cam_->backgroundColor = Color::Black(); }},
       {"light dimmed", [&] { light_->intensity = 0.4f; }},
-      {"image colour", [&] { image_->color = {1, 0, 0, 1}; }},
-      {"image resized", [&] { panel_->GetComponent<RectTransform>()->size = {10, 10}; }},
+      {"image colour",
+       [&] {
+         image_->color = {1, 0, 0, 1};
+       }},
+      {"image resized",
+       [&] {
+         panel_->GetComponent<RectTransform>()->size = {10, 10};
+       }},
       {"group faded", [&] { panel_->AddComponent<CanvasGroup>()->alpha = 0.3f; }},
       {"panel hidden", [&] { panel_->SetActive(false); }},
       {"screen resized", [&] { Graphics::SetScreenSize(400, 300); }},
@@ -133,13 +145,22 @@ TEST_F(FrameSignatureTest, StillLabelsKeepTheFrameAndTheirChangesShow) {
       {"text", [&] { label->text = "茶馆 <b>closed</b>"; }},
       {"colour", [&] { label->color.a = 0.5f; }},
       {"size", [&] { label->fontSize = 40; }},
-      {"moved", [&] { label->transform()->SetPosition({3, 1}); }},
+      {"moved",
+       [&] {
+         label->transform()->SetPosition({3, 1});
+       }},
       {"revealed", [&] { label->visibleCharacters = 2; }},
       {"aligned", [&] { label->alignment = HorizontalAlign::Right; }},
-      {"pivot", [&] { label->pivot = {0, 0}; }},
+      {"pivot",
+       [&] {
+         label->pivot = {0, 0};
+       }},
       {"bold", [&] { label->bold = true; }},
       {"ui text", [&] { uiLabel->text = "茶单"; }},
-      {"ui rectangle", [&] { captionRect->size = {200, 20}; }},
+      {"ui rectangle",
+       [&] {
+         captionRect->size = {200, 20};
+       }},
   };
   std::uint64_t before = still;
   for (const Change& c : changes) {

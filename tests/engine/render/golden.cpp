@@ -55,8 +55,8 @@ GoldenResult CompareGolden(SDL_Surface* frame, const std::string& name, int tole
     double fraction = static_cast<double>(differing) / (static_cast<double>(ref->w) * ref->h);
     result.ok = fraction <= maxFraction;
     if (!result.ok)
-      result.message = name + ": " + std::to_string(differing) + " pixels differ (" +
-                       std::to_string(fraction * 100) + "%); drawn frame: " + actual;
+      result.message = name + ": " + std::to_string(differing) + " pixels differ (" + std::to_string(fraction * 100) +
+                       "%); drawn frame: " + actual;
   }
   SDL_FreeSurface(ref);
   SDL_FreeSurface(got);

@@ -31,8 +31,8 @@ Rgba PixelAt(SDL_Surface* s, int x, int y);
 
 }  // namespace enginetest
 
-#define EXPECT_GOLDEN(surface, name)                                   \
-  do {                                                                 \
+#define EXPECT_GOLDEN(surface, name)                                      \
+  do {                                                                    \
     auto golden_result_ = ::enginetest::CompareGolden((surface), (name)); \
-    EXPECT_TRUE(golden_result_.ok) << golden_result_.message;          \
+    EXPECT_TRUE(golden_result_.ok) << golden_result_.message;             \
   } while (0)

@@ -45,10 +45,8 @@ TEST_F(MaterialTest, PresetsCarryTheirEffects) {
     Material m = Material::Preset(c.name);
     EXPECT_EQ(m.name(), c.name);
     EXPECT_EQ(m.color, c.color) << c.name;
-    if (*c.keyword)
-      EXPECT_TRUE(m.IsKeywordEnabled(c.keyword)) << c.name;
-    else
-      EXPECT_TRUE(m.keywords().empty()) << c.name;
+    if (*c.keyword) EXPECT_TRUE(m.IsKeywordEnabled(c.keyword)) << c.name;
+    else EXPECT_TRUE(m.keywords().empty()) << c.name;
   }
   EXPECT_TRUE(log_.Entries().empty());
   Material ring = Material::Preset("ring");
@@ -98,8 +96,10 @@ TEST_F(MaterialTest, BadPresetsWarnAndGiveTheDefault) {
       {R"({"keywords": "GREYSCALE_ON"})", LogLevel::Warning, "keywords must be a list"},
       {R"({"floats": {"_Arc1": "ten"}})", LogLevel::Warning, "float _Arc1 is not a number"},
       {R"({"shine": 3})", LogLevel::Warning, "unknown member 'shine'"},
-      {R"({"floats": {"_Arc1": 1e39}})", LogLevel::Error, "materials/bad.json: floats._Arc1: the number 1e+39 is beyond float range"},
-      {R"({"color": [1, 1e999, 1]})", LogLevel::Error, "materials/bad.json: color[1]: the number 1e999 is beyond the range"},
+      {R"({"floats": {"_Arc1": 1e39}})", LogLevel::Error,
+       "materials/bad.json: floats._Arc1: the number 1e+39 is beyond float range"},
+      {R"({"color": [1, 1e999, 1]})", LogLevel::Error,
+       "materials/bad.json: color[1]: the number 1e999 is beyond the range"},
   };
   for (const Case& c : cases) {
     log_.Clear();
@@ -142,13 +142,12 @@ TEST_F(MaterialTest, RingSegmentShowsOnlyItsArc) {
   struct Case {
     float arc1, arc2;
     bool topRight, bottomRight, bottomLeft, topLeft;
-  } cases[] = {
-      {0, 360, true, true, true, true},
-      {0, 90, true, false, false, false},
-      {90, 270, false, true, true, false},
-      {0, 270, true, true, true, false},
-      {200, 100, false, false, false, false},  // empty when the end is before the start
-  };
+  } cases[] =
+      {
+          {0, 360, true, true, true, true},       {0, 90, true, false, false, false},
+          {90, 270, false, true, true, false},    {0, 270, true, true, true, false},
+          {200, 100, false, false, false, false},  // empty when the end is before the start
+      };
   for (const Case& c : cases) {
     r->material().SetFloat("_Arc1", c.arc1);
     r->material().SetFloat("_Arc2", c.arc2);

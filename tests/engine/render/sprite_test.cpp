@@ -32,7 +32,10 @@ TEST_F(SpriteTest, MetadataIsReadAndBadMembersFallBackToDefaults) {
       {R"({"pivot": "middle"})", {0.5f, 0.5f}, 1, false, "pivot must be [x, y]"},
       {R"({"pixelsPerUnit": 0})", {0.5f, 0.5f}, 1, false, "pixelsPerUnit must be a positive number"},
       {R"({"border": [1, 2, -3, 4]})", {0.5f, 0.5f}, 1, false, "border must be"},
-      {R"({"pivot": [0.5, 1e39], "pixelsPerUnit": 2})", {0.5f, 0.5f}, 2, false,
+      {R"({"pivot": [0.5, 1e39], "pixelsPerUnit": 2})",
+       {0.5f, 0.5f},
+       2,
+       false,
        "test.meta.json: pivot[1]: the number 1e+39 is beyond float range"},
       {R"({"pixelsPerUnit": -1e999})", {0.5f, 0.5f}, 1, false, "test.meta.json: pixelsPerUnit: the number -1e999"},
       {R"([1, 2])", {0.5f, 0.5f}, 1, false, "test.meta.json: expected a JSON object at the top"},
@@ -45,10 +48,8 @@ TEST_F(SpriteTest, MetadataIsReadAndBadMembersFallBackToDefaults) {
     EXPECT_EQ(m.pivot, c.pivot) << c.json;
     EXPECT_FLOAT_EQ(m.pixelsPerUnit, c.ppu) << c.json;
     EXPECT_EQ(m.HasBorder(), c.border) << c.json;
-    if (*c.warning)
-      EXPECT_TRUE(log_.Contains(c.warning)) << c.json;
-    else
-      EXPECT_TRUE(log_.Entries().empty()) << c.json;
+    if (*c.warning) EXPECT_TRUE(log_.Contains(c.warning)) << c.json;
+    else EXPECT_TRUE(log_.Entries().empty()) << c.json;
   }
 }
 

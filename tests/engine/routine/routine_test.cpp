@@ -51,8 +51,7 @@ TEST_F(RoutineTest, EndOfFrameWaitsResumeFirstInFirstOut) {
   h->StartRoutine(Steps(&trace, "a"));
   h->StartRoutine(Steps(&trace, "b"));
   Frame(3);
-  EXPECT_EQ(trace, (Trace{"a.begin", "b.begin", "a.frame1", "b.frame1", "a.eof1", "b.eof1", "a.eof2",
-                          "b.eof2"}));
+  EXPECT_EQ(trace, (Trace{"a.begin", "b.begin", "a.frame1", "b.frame1", "a.eof1", "b.eof1", "a.eof2", "b.eof2"}));
 }
 
 Routine Waiter(Trace* t, float seconds) {

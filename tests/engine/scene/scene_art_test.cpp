@@ -14,9 +14,9 @@ namespace {
 using namespace engine;
 
 std::string Svg(int w, int h, const char* colour) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-         std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-         "\" fill=\"" + colour + "\"/></svg>";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
+         "\"><rect width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"" + colour +
+         "\"/></svg>";
 }
 
 std::string SceneWith(const std::vector<std::string>& sprites) {

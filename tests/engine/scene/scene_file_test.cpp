@@ -47,7 +47,8 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
       {R"({"objects": [{"name": "X", "positon": [0, 0]}]})", "objects[0].positon: unknown key 'positon' in an object"},
       {R"({"objects": [{"name": "X", "position": [0]}]})", "objects[0].position: expected [x, y] or [x, y, z]"},
       {R"({"objects": [{"name": "X", "layer": "Sky"}]})", "objects[0].layer: unknown layer 'Sky'"},
-      {R"({"objects": [{"name": "X", "layer": 40}]})", "objects[0].layer: expected a layer name or a number from 0 to 31"},
+      {R"({"objects": [{"name": "X", "layer": 40}]})",
+       "objects[0].layer: expected a layer name or a number from 0 to 31"},
       {R"({"objects": [{"name": "X", "active": "yes"}]})", "objects[0].active: expected a bool, got a string"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})",
        "Bad.json: objects[0].components[0].type: unknown component type 'Nope'"},
@@ -62,8 +63,10 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
       {R"({"objects": [{"name": "Thing", "components": [{"type": "Traced", "fields": {"buddy": "Empty"}}]},
                       {"name": "Empty"}]})",
        "fields.buddy: 'Empty' has no component of the field's type"},
-      {OneTraced(R"({"buddy": {"path": "Thing", "type": "Nope"}})"), "fields.buddy.type: unknown component type 'Nope'"},
-      {OneTraced(R"({"icon": "sprites/teapot.svg"})"), "fields.icon: no asset 'sprites/teapot.svg' under the asset folder"},
+      {OneTraced(R"({"buddy": {"path": "Thing", "type": "Nope"}})"),
+       "fields.buddy.type: unknown component type 'Nope'"},
+      {OneTraced(R"({"icon": "sprites/teapot.svg"})"),
+       "fields.icon: no asset 'sprites/teapot.svg' under the asset folder"},
       {OneTraced(R"({"icon": "../outside.svg"})"), "fields.icon: no asset '../outside.svg'"},
       {OneTraced(R"({"spawn": {"prefab": "Nothing"}})"), "fields.spawn.prefab: no prefab prefabs/Nothing.json"},
       {OneTraced(R"({"onPoke": [{"target": "Thing", "type": "Traced", "method": "Jump"}]})"),
@@ -79,7 +82,8 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
       {OneTraced(R"({"onPoke": [{"target": "Nobody", "type": "Traced", "method": "Poke", "arg": 1}]})"),
        "fields.onPoke[0].target: no object at 'Nobody'"},
       {R"({"objects": [{"prefab": "Nothing"}]})", "objects[0].prefab: cannot include prefab 'Nothing'"},
-      {R"({"objects": [{"prefab": "../scenes/Bad"}]})", "objects[0].prefab: '../scenes/Bad' is not a valid prefab name"},
+      {R"({"objects": [{"prefab": "../scenes/Bad"}]})",
+       "objects[0].prefab: '../scenes/Bad' is not a valid prefab name"},
       {R"({"objects": [{"prefab": "LoopA"}]})", "prefab cycle: LoopA -> LoopB -> LoopA"},
       {R"({"objects": [{"prefab": "Ghostly"}]})",
        "assets/prefabs/Ghostly.json: components[0].fields.speed: expected a number, got a string"},
@@ -87,14 +91,16 @@ TEST_F(SceneTest, BadSceneFilesAreClearErrorsAndChangeNothing) {
        "objects[0].overrides[0].path: prefab 'Plain' has no object 'Outer'"},
       {R"({"objects": [{"prefab": "Plain", "overrides": [{"path": "Inner", "type": "Traced", "fields": {}}]}]})",
        "objects[0].overrides[0].type: 'Inner' in prefab 'Plain' has no Traced"},
-      {R"({"objects": )" + Nested("[", "]", 300, "") + "}", "Bad.json: objects[0][0][0][0][0][0][0][0][0][0][0][0][0][0]...: nested deeper than 256 levels"},
+      {R"({"objects": )" + Nested("[", "]", 300, "") + "}",
+       "Bad.json: objects[0][0][0][0][0][0][0][0][0][0][0][0][0][0]...: nested deeper than 256 levels"},
       {R"({"objects": [)" + Nested(R"({"name": "N", "children": [)", "]}", 110, "") + "]}",
        "objects nested deeper than 100 levels"},
       {R"({"objects": [], "pad": ")" + std::string(17u * 1024u * 1024u, ' ') + "\"}",
        "assets/scenes/Bad.json: cannot be read or is larger than 16 MB"},
   };
 
-  WriteScene("Good", R"({"objects": [{"name": "Keep", "components": [{"type": "Traced", "fields": {"label": "keep"}}]}]})");
+  WriteScene("Good",
+             R"({"objects": [{"name": "Keep", "components": [{"type": "Traced", "fields": {"label": "keep"}}]}]})");
   Load("Good");
   const std::size_t objects = world().ObjectCount();
   for (const Case& c : cases) {
@@ -198,7 +204,8 @@ TEST_F(SceneTest, InstantiateClonesRegisteredFieldsAndRemapsInsideReferences) {
 }
 
 TEST_F(SceneTest, PrefabsAndTemplatesInstantiateAtRunTime) {
-  WritePrefab("Puff", R"({"name": "Puff", "components": [{"type": "Traced", "fields": {"label": "puff", "target": "Core"}}],
+  WritePrefab("Puff",
+              R"({"name": "Puff", "components": [{"type": "Traced", "fields": {"label": "puff", "target": "Core"}}],
     "children": [{"name": "Core", "components": [{"type": "Traced", "fields": {"label": "core", "target": "/Anchor"}}]}]})");
   WritePrefab("Broken", R"({"name": "Broken", "components": [{"type": "Traced", "fields": {"target": "Nope"}}]})");
   WriteScene("Field", R"({"objects": [

@@ -14,9 +14,8 @@ class Watcher : public Component {
   Trace* trace = nullptr;
   SceneLoadHandle op;
   void Awake() override {
-    SceneManager::Get().activeSceneChanged.Subscribe([this](const std::string& from, const std::string& to) {
-      trace->push_back("event " + from + "->" + to);
-    });
+    SceneManager::Get().activeSceneChanged.Subscribe(
+        [this](const std::string& from, const std::string& to) { trace->push_back("event " + from + "->" + to); });
   }
   Routine WaitFor(std::string scene) {
     op = SceneManager::Get().LoadSceneAsync(scene);
@@ -88,8 +87,8 @@ TEST_F(SceneTest, SwitchRunsOldDestroysThenNewAwakesThenEventThenWaitersThenStar
   EXPECT_TRUE(trace.empty()) << "the switch waits for the next frame";
   Frame();
   EXPECT_EQ(trace, (Trace{"a1.OnDisable", "a1.OnDestroy", "a2.OnDisable", "a2.OnDestroy",  //
-                          "b1.Awake", "b2.Awake", "b1.OnEnable", "b2.OnEnable",           //
-                          "event A->B", "routine resumed",                                //
+                          "b1.Awake", "b2.Awake", "b1.OnEnable", "b2.OnEnable",            //
+                          "event A->B", "routine resumed",                                 //
                           "b1.Start", "b2.Start"}));
   EXPECT_EQ(scenes().ActiveSceneName(), "B");
   EXPECT_EQ(world().activeScene(), world().FindByPath("B1")->scene());
@@ -119,7 +118,8 @@ TEST_F(SceneTest, DontDestroyOnLoadObjectsSurviveAndNewScenesMayReferToThem) {
   EXPECT_EQ(Comp("User")->buddy.Get(), Comp("Manager"));
 
   // A plain scene object of the old scene is not reachable from the next scene.
-  WriteScene("C", R"({"objects": [{"name": "Late", "components": [{"type": "Traced", "fields": {"target": "User"}}]}]})");
+  WriteScene("C",
+             R"({"objects": [{"name": "Late", "components": [{"type": "Traced", "fields": {"target": "User"}}]}]})");
   ASSERT_TRUE(scenes().LoadScene("C"));
   Frame();
   EXPECT_EQ(scenes().ActiveSceneName(), "B");
@@ -180,7 +180,8 @@ TEST_F(SceneTest, AFailedSwitchKeepsTheOldSceneAndReleasesWaiters) {
   Frame();
   EXPECT_EQ(trace, (Trace{"routine resumed, failed"})) << "no callback ran in either scene";
   EXPECT_TRUE(watcher->op->failed);
-  EXPECT_NE(watcher->op->error.find("assets/scenes/Broken.json: objects[1].components[0].fields.speed: expected a number, got a string"),
+  EXPECT_NE(watcher->op->error.find(
+                "assets/scenes/Broken.json: objects[1].components[0].fields.speed: expected a number, got a string"),
             std::string::npos)
       << watcher->op->error;
   EXPECT_EQ(scenes().ActiveSceneName(), "A");

@@ -40,31 +40,27 @@ TEST_P(LineBreakTable, BreaksWhereChineseAllows) {
   EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " at width " << c.width;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, LineBreakTable,
-    ::testing::Values(
-        // Between any two ideographs.
-        WrapCase{"今天天气很好，我们去喝茶吧。", 5, "今天天气很|好，我们去|喝茶吧。"},
-        // The comma may not start a line: the character before it goes down with it.
-        WrapCase{"你好，世界", 2, "你|好，|世界"},
-        WrapCase{"一二三。", 3, "一二|三。"},
-        // An opening bracket stays with what follows, a closing one with what precedes.
-        WrapCase{"他说「你好」。", 3, "他说|「你|好」。"},
-        WrapCase{"我读了《茶经》，很好。", 4, "我读了|《茶|经》，很|好。"},
-        // Ellipses and dashes never start a line (and so never split).
-        WrapCase{"等一下……好吗", 4, "等一|下……好|吗"},
-        WrapCase{"好——走吧", 2, "好——|走吧"},
-        // No opportunity at all: closing punctuation hangs past the width.
-        WrapCase{"“好”他说。", 2, "“好”|他|说。"},
-        // Latin words break at spaces and where they meet CJK.
-        WrapCase{"我喜欢tea和honey", 4, "我喜欢|tea和|honey"},
-        WrapCase{"hello world foo", 3, "hello|world|foo"},
-        // A word longer than the line breaks between letters.
-        WrapCase{"abcdefghij", 2, "abcd|efgh|ij"},
-        // Newlines always break; no width means no wrapping.
-        WrapCase{"一二\n三四五", 10, "一二|三四五"},
-        WrapCase{"一二三四五六七八九十", 0, "一二三四五六七八九十"},
-        WrapCase{"", 3, ""}));
+INSTANTIATE_TEST_SUITE_P(Lines, LineBreakTable,
+                         ::testing::Values(
+                             // Between any two ideographs.
+                             WrapCase{"今天天气很好，我们去喝茶吧。", 5, "今天天气很|好，我们去|喝茶吧。"},
+                             // The comma may not start a line: the character before it goes down with it.
+                             WrapCase{"你好，世界", 2, "你|好，|世界"}, WrapCase{"一二三。", 3, "一二|三。"},
+                             // An opening bracket stays with what follows, a closing one with what precedes.
+                             WrapCase{"他说「你好」。", 3, "他说|「你|好」。"},
+                             WrapCase{"我读了《茶经》，很好。", 4, "我读了|《茶|经》，很|好。"},
+                             // Ellipses and dashes never start a line (and so never split).
+                             WrapCase{"等一下……好吗", 4, "等一|下……好|吗"}, WrapCase{"好——走吧", 2, "好——|走吧"},
+                             // No opportunity at all: closing punctuation hangs past the width.
+                             WrapCase{"“好”他说。", 2, "“好”|他|说。"},
+                             // Latin words break at spaces and where they meet CJK.
+                             WrapCase{"我喜欢tea和honey", 4, "我喜欢|tea和|honey"},
+                             WrapCase{"hello world foo", 3, "hello|world|foo"},
+                             // A word longer than the line breaks between letters.
+                             WrapCase{"abcdefghij", 2, "abcd|efgh|ij"},
+                             // Newlines always break; no width means no wrapping.
+                             WrapCase{"一二\n三四五", 10, "一二|三四五"},
+                             WrapCase{"一二三四五六七八九十", 0, "一二三四五六七八九十"}, WrapCase{"", 3, ""}));
 
 TEST(LineBreak, NoLineStartsWithClosingOrEndsWithOpeningPunctuation) {
   // A paragraph rich in punctuation, wrapped at every width from 2 to 12 em.
@@ -99,7 +95,9 @@ TEST(LineBreak, NoLineStartsWithClosingOrEndsWithOpeningPunctuation) {
 
 TEST(Utf8, RoundTripsAndReplacesBadBytes) {
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("芬诺 tea 🍵")), "芬诺 tea 🍵");
-  EXPECT_EQ(DecodeUtf8("a\xff" "b"), (std::u32string{U'a', 0xFFFD, U'b'}));
+  EXPECT_EQ(DecodeUtf8("a\xff"
+                       "b"),
+            (std::u32string{U'a', 0xFFFD, U'b'}));
   EXPECT_EQ(DecodeUtf8("\xe8\x8a"), (std::u32string{0xFFFD, 0xFFFD}));  // truncated sequence
   EXPECT_EQ(DecodeUtf8("\xc0\xaf"), (std::u32string{0xFFFD, 0xFFFD}));  // overlong '/'
 }

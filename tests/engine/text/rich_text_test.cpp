@@ -10,7 +10,8 @@ namespace {
 using namespace engine;
 
 TEST(RichText, TagsStyleTheirSpanAndAreNotCharacters) {
-  const RichText t = ParseRichText("a<b>粗</b><color=#ff0000>红<size=200%>大</size></color><wave>波</wave><shake>抖</shake>");
+  const RichText t =
+      ParseRichText("a<b>粗</b><color=#ff0000>红<size=200%>大</size></color><wave>波</wave><shake>抖</shake>");
   ASSERT_EQ(EncodeUtf8(t.Plain()), "a粗红大波抖");
   EXPECT_FALSE(t.chars[0].bold);
   EXPECT_TRUE(t.chars[1].bold);

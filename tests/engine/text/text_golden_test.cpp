@@ -85,7 +85,7 @@ TEST_F(TextGoldenTest, ARectTransformGivesTheLabelItsRectangle) {
   auto* row = GameObject::Create("Row", canvasGo->transform());
   auto* rt = row->AddComponent<RectTransform>();
   rt->size = {60, 40};
-  rt->anchor = {1, 0};   // the canvas's bottom-right corner
+  rt->anchor = {1, 0};  // the canvas's bottom-right corner
   rt->pivot = {1, 0};
   auto* label = row->AddComponent<TextLabel>();
   label->text = "一二三四五六七八";

@@ -79,18 +79,16 @@ TEST_P(TypewriterTable, PrintsOnTimeAndFinishesOnce) {
   for (std::size_t i = 0; i < indices.size(); ++i) EXPECT_EQ(indices[i], static_cast<int>(i));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TypewriterTable,
-    ::testing::Values(
-        // 0.05 s at 60 fps: one character every third frame.
-        TypeCase{"你好世界", 0.05f, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0}, 12},
-        // Faster than the frame rate: several characters in one frame, one event each.
-        TypeCase{"abcdef", 0.01f, {1, 2, 2, 1, 0}, 4},
-        // Tags are not characters.
-        TypeCase{"<b>芬</b><wave>诺</wave>", 0.1f, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, 12},
-        // A delay of 0 (or less) prints everything at once, inside Type.
-        TypeCase{"一二三", 0.0f, {0, 0}, 0},
-        TypeCase{"", 0.05f, {0}, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, TypewriterTable,
+                         ::testing::Values(
+                             // 0.05 s at 60 fps: one character every third frame.
+                             TypeCase{"你好世界", 0.05f, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0}, 12},
+                             // Faster than the frame rate: several characters in one frame, one event each.
+                             TypeCase{"abcdef", 0.01f, {1, 2, 2, 1, 0}, 4},
+                             // Tags are not characters.
+                             TypeCase{"<b>芬</b><wave>诺</wave>", 0.1f, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}, 12},
+                             // A delay of 0 (or less) prints everything at once, inside Type.
+                             TypeCase{"一二三", 0.0f, {0, 0}, 0}, TypeCase{"", 0.05f, {0}, 0}));
 
 TEST_F(TypewriterTest, SkipShowsTheRestAndFinishesOnce) {
   typer->Type("今天喝什么茶？", 0.05f);

@@ -54,8 +54,9 @@ TEST_F(TweenTest, LoopingSequenceReplaysFromTheStart) {
   value = 0;
   int steps = 0;
   Sequence seq;
-  seq.Append(Tweens::Float(&value, 8, 1).SetEase(Ease::Linear))
-      .InsertCallback(0.5f, [this] { trace.push_back("half"); });
+  seq.Append(Tweens::Float(&value, 8, 1).SetEase(Ease::Linear)).InsertCallback(0.5f, [this] {
+    trace.push_back("half");
+  });
   seq.handle().SetLoops(2).OnStepComplete([&] { ++steps; });
   Seconds(1.5f);
   EXPECT_FLOAT_EQ(value, 4);
@@ -83,9 +84,8 @@ TEST_F(TweenTest, KillingASequenceKillsItsChildrenAndCompletingFinishesThem) {
     EXPECT_FALSE(b.IsActive());
     if (complete) {
       EXPECT_FLOAT_EQ(value, 5);
-      EXPECT_EQ(trace, (Trace{"a.update", "a.step", "a.complete", "b.start", "b.update", "b.step",
-                              "b.complete", "seq.update", "seq.step", "seq.complete", "a.kill",
-                              "b.kill", "seq.kill"}));
+      EXPECT_EQ(trace, (Trace{"a.update", "a.step", "a.complete", "b.start", "b.update", "b.step", "b.complete",
+                              "seq.update", "seq.step", "seq.complete", "a.kill", "b.kill", "seq.kill"}));
     } else {
       EXPECT_EQ(trace, (Trace{"a.kill", "b.kill", "seq.kill"}));
     }

@@ -24,10 +24,10 @@ class Waiter : public engine::Component {
 struct WaitCase {
   const char* name;
   float duration;
-  int actionFrame;             // frame after which the action runs; -1: none
+  int actionFrame;  // frame after which the action runs; -1: none
   void (*action)(TweenHandle h);
-  int resumedAfterFrames;      // frames until the routine has resumed
-  const char* ending;          // the tween callback that ran
+  int resumedAfterFrames;  // frames until the routine has resumed
+  const char* ending;      // the tween callback that ran
 };
 
 TEST_F(TweenTest, RoutineWaitingOnATweenIsReleasedByCompletionAndByKill) {

@@ -252,25 +252,29 @@ TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
 
 struct EndingCase {
   const char* name;
-  int framesFirst;                 // frames run before the action (duration is 2 frames)
-  void (*action)(TweenHandle h);   // null: let it run out
+  int framesFirst;                // frames run before the action (duration is 2 frames)
+  void (*action)(TweenHandle h);  // null: let it run out
   Trace expected;
 };
 
 TEST_F(TweenTest, KillRunsOnKillOnlyCompleteRunsTheWholeEnding) {
   const EndingCase cases[] = {
-      {"runs out", 0, nullptr,
-       {"t.start", "t.update", "t.update", "t.step", "t.complete", "t.kill"}},
+      {"runs out", 0, nullptr, {"t.start", "t.update", "t.update", "t.step", "t.complete", "t.kill"}},
       {"killed", 1, [](TweenHandle h) { h.Kill(); }, {"t.start", "t.update", "t.kill"}},
-      {"completed", 1, [](TweenHandle h) { h.Complete(); },
+      {"completed",
+       1,
+       [](TweenHandle h) { h.Complete(); },
        {"t.start", "t.update", "t.update", "t.step", "t.complete", "t.kill"}},
       {"killed before starting", 0, [](TweenHandle h) { h.Kill(); }, {"t.kill"}},
-      {"completed before starting", 0, [](TweenHandle h) { h.Kill(true); },
+      {"completed before starting",
+       0,
+       [](TweenHandle h) { h.Kill(true); },
        {"t.start", "t.update", "t.step", "t.complete", "t.kill"}},
-      {"killed by tag", 1, [](TweenHandle) { Tweens::KillByTag("group"); },
-       {"t.start", "t.update", "t.kill"}},
+      {"killed by tag", 1, [](TweenHandle) { Tweens::KillByTag("group"); }, {"t.start", "t.update", "t.kill"}},
       {"killed by all", 1, [](TweenHandle) { Tweens::KillAll(); }, {"t.start", "t.update", "t.kill"}},
-      {"completed by tag", 1, [](TweenHandle) { Tweens::CompleteByTag("group"); },
+      {"completed by tag",
+       1,
+       [](TweenHandle) { Tweens::CompleteByTag("group"); },
        {"t.start", "t.update", "t.update", "t.step", "t.complete", "t.kill"}},
   };
   for (const EndingCase& c : cases) {
@@ -394,8 +398,8 @@ TEST_F(TweenTest, UpdatesRunInCreationOrderAndNewTweensWaitAFrame) {
   });
   Traced(Tweens::Float(&value, 5, 1).SetEase(Ease::Linear), "c");
   Frame();
-  EXPECT_EQ(trace, (Trace{"a.start", "a.update", "b.start", "b.update", "b.step", "b.complete",
-                          "b.kill", "c.start", "c.update"}));
+  EXPECT_EQ(trace, (Trace{"a.start", "a.update", "b.start", "b.update", "b.step", "b.complete", "b.kill", "c.start",
+                          "c.update"}));
   // The last tween of a value wins; it started from what b had just set.
   EXPECT_FLOAT_EQ(value, 2 + 3 * kFrame);
   trace.clear();
@@ -448,8 +452,7 @@ namespace Tweens = engine::Tweens;
 // The pulse pattern: made paused, started from a chosen value, stopped by rewinding and pausing.
 TEST_F(TweenTest, PausedPulseWithAChosenStartRewindsToIt) {
   auto* tint = engine::GameObject::Create("S")->AddComponent<Tint>();
-  TweenHandle pulse =
-      Tweens::Fade(tint, 1, 1).SetEase(Ease::Linear).SetLoops(engine::kInfiniteLoops, LoopType::Yoyo);
+  TweenHandle pulse = Tweens::Fade(tint, 1, 1).SetEase(Ease::Linear).SetLoops(engine::kInfiniteLoops, LoopType::Yoyo);
   pulse.Pause();
   tint->SetColor(engine::Color(1, 1, 1, 0.9f));
   Seconds(1);

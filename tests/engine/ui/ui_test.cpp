@@ -206,8 +206,8 @@ TEST_F(UiTest, ScalerMatchesWidthOrHeight) {
   } cases[] = {
       {1280, 720, 0.5f, 1.0f},
       {2560, 1440, 0.0f, 2.0f},
-      {1024, 768, 0.0f, 0.8f},                       // by width
-      {1024, 768, 1.0f, 768.0f / 720.0f},            // by height
+      {1024, 768, 0.0f, 0.8f},             // by width
+      {1024, 768, 1.0f, 768.0f / 720.0f},  // by height
       {1024, 768, 0.5f, std::sqrt(0.8f * 768.0f / 720.0f)},
   };
   Canvas* c = MakeCanvas("Hud");

@@ -14,9 +14,9 @@ namespace fennow {
 namespace {
 
 TEST(CommandLine, ReadsEveryKindOfValue) {
-  ParseResult r = ParseCommandLine({"--headless", "--scene", "Intro", "--frames=30", "--seed", "7", "--fps", "30",
-                                    "--data-dir", "d", "--script", "s.txt", "--screenshot", "a.png",
-                                    "--state-out=st.json", "--log", "l.txt"});
+  ParseResult r =
+      ParseCommandLine({"--headless", "--scene", "Intro", "--frames=30", "--seed", "7", "--fps", "30", "--data-dir",
+                        "d", "--script", "s.txt", "--screenshot", "a.png", "--state-out=st.json", "--log", "l.txt"});
   ASSERT_EQ(r.error, "");
   const RunOptions& o = r.options;
   EXPECT_TRUE(o.headless);

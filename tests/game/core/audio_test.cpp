@@ -63,8 +63,8 @@ TEST_F(AudioTest, EffectsPlayByNameRestartAndOnlyMasterVolumeScalesThem) {
   EXPECT_FLOAT_EQ(click->time(), 0.0f);  // again from the start
   EXPECT_FALSE(h->soundEffects[1].AudioSource->isPlaying());
   h->PlayAudioByName("Click");  // names are exact
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning,
-                            "[AudioSourceHandler] Could not find audio clip with name 'Click'."));
+  EXPECT_TRUE(
+      log_.Contains(engine::LogLevel::Warning, "[AudioSourceHandler] Could not find audio clip with name 'Click'."));
 }
 
 TEST_F(AudioTest, TheQueueNeverPlaysTheHeldBackNameAndNeverRepeats) {
@@ -185,7 +185,8 @@ TEST_F(AudioTest, ASceneWithoutALocalManagerKeepsTheTracksAndWarns) {
   for (auto* lm : world().FindObjectsOfType<fennow::GameManagement::LocalManager::LocalManager>())
     world().DestroyImmediate(lm->gameObject());
   tracks->ChooseTracks();
-  EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Could not find LocalManager to check the correct audio tracks"));
+  EXPECT_TRUE(
+      log_.Contains(engine::LogLevel::Warning, "Could not find LocalManager to check the correct audio tracks"));
   EXPECT_EQ(tracks->musicSource->clip.get(), musicClip);
 }
 

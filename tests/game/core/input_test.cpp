@@ -66,13 +66,19 @@ TEST_F(InputTest, ModeFollowsKeysAndPointerWithKeysFirstAndPointerPressesBlockin
     InputMode expected;
   };
   const Case cases[] = {
-      {"pointer moves after a key", InputMode::Keyboard,
-       {{true, false, {}, false}, {false, true, {}, false}, {false, false, Vec2{400, 300}, false}}, InputMode::Mouse},
-      {"key pressed while the pointer moves", InputMode::Mouse, {{true, false, Vec2{500, 200}, false}},
+      {"pointer moves after a key",
+       InputMode::Keyboard,
+       {{true, false, {}, false}, {false, true, {}, false}, {false, false, Vec2{400, 300}, false}},
+       InputMode::Mouse},
+      {"key pressed while the pointer moves",
+       InputMode::Mouse,
+       {{true, false, Vec2{500, 200}, false}},
        InputMode::Keyboard},
       {"key held while a pointer button goes down", InputMode::Mouse, {{true, false, {}, true}}, InputMode::Mouse},
-      {"key held after the pointer press frame", InputMode::Mouse,
-       {{true, false, {}, true}, {false, false, {}, false}}, InputMode::Keyboard},
+      {"key held after the pointer press frame",
+       InputMode::Mouse,
+       {{true, false, {}, true}, {false, false, {}, false}},
+       InputMode::Keyboard},
       {"nothing happens", InputMode::Mouse, {{}, {}}, InputMode::Mouse},
   };
   for (const Case& c : cases) {

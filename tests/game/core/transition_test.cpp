@@ -152,7 +152,8 @@ TEST_F(TransitionTest, ASceneThatCannotLoadOpensTheCurtainAgainOnThisSceneWithTh
     EXPECT_TRUE(hero->movementEnabled) << c.scene;
     EXPECT_EQ(Hero()->transform()->position().x, -200) << c.scene << ": the hero stays where he was";
     EXPECT_EQ(failed, std::vector<std::string>{c.scene});
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, std::string("Could not go to the scene '") + c.scene)) << c.scene;
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, std::string("Could not go to the scene '") + c.scene))
+        << c.scene;
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "staying in 'CoreSmoke'")) << c.scene;
     EXPECT_TRUE(log_.Contains(c.why)) << c.scene;
     transitions()->OnTransitionFailed.Unsubscribe(listener);

@@ -25,7 +25,7 @@ TEST_F(ConversationTest, BubbleWaitsThenTypesAndLightsThePromptAtTheEnd) {
   EXPECT_EQ(Prompt(speech_)->color.a, 0);
   Frame(10);  // 0.17 s: still before the first character
   EXPECT_EQ(Shown(), " ");
-  Frame(6);   // past 0.25 s: typing
+  Frame(6);  // past 0.25 s: typing
   EXPECT_TRUE(speech_->IsTyping());
   EXPECT_EQ(Prompt(speech_)->color.a, 0);
   Frame(20);
@@ -94,7 +94,7 @@ TEST_P(BubbleTail, FadesWithTheBubbleAndKeepsToTheStraightEdge) {
     EXPECT_LE(std::fabs(x), reach + 1e-3f);
     EXPECT_FLOAT_EQ(x, speakerX > 0 ? reach : -reach);  // as near the speaker as it may go
     EXPECT_FLOAT_EQ(tailGo->transform()->localPosition().y, -rect->size.y / 2);
-    EXPECT_EQ(tailGo->transform()->localScale().x < 0, speakerX > 0);
+    EXPECT_EQ(tailGo->transform()->localScale().x<0, speakerX> 0);
   };
   bool sawHalf = false;
   for (int i = 0; i < 30; ++i) {
@@ -154,8 +154,8 @@ TEST_P(TypingSounds, PlayEverySilentPlusOneCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, TypingSounds,
                          ::testing::Values(TypingSoundCase{0.01f, 6, {7, 14, 21}},
-                                           TypingSoundCase{0.1f, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                                     15, 16, 17, 18, 19, 20, 21, 22}}));
+                                           TypingSoundCase{0.1f, 0, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                                     12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}}));
 
 TEST_F(ConversationTest, BubbleScaleFollowsTheCameraWhenItWakes) {
   auto* camGo = engine::GameObject::Create("Main Camera");
@@ -186,14 +186,12 @@ TEST_F(ConversationTest, BubblesStayInsideTheScreenAtEitherAspect) {
     engine::Vec3 at;
     bool speech;
   };
-  for (const Case& c : {Case{1280, {630, 340, 0}, false}, Case{1280, {-640, -360, 0}, true}, Case{960, {470, 0, 0}, true},
-                        Case{960, {-480, 420, 0}, false}, Case{1280, {0, 0, 0}, true}}) {
+  for (const Case& c : {Case{1280, {630, 340, 0}, false}, Case{1280, {-640, -360, 0}, true},
+                        Case{960, {470, 0, 0}, true}, Case{960, {-480, 420, 0}, false}, Case{1280, {0, 0, 0}, true}}) {
     SCOPED_TRACE(testing::Message() << c.width << "x720 at " << c.at.x << "," << c.at.y);
     engine::Graphics::SetScreenSize(c.width, 720);
-    if (c.speech)
-      manager_->StartDialogue({T(longLine)}, 0.01f, c.at, {}, nullptr, "Otto", "long");
-    else
-      manager_->StartDescription("signpost", c.at, {});
+    if (c.speech) manager_->StartDialogue({T(longLine)}, 0.01f, c.at, {}, nullptr, "Otto", "long");
+    else manager_->StartDescription("signpost", c.at, {});
     Frame(60);
     DialogueBubble* b = manager_->CurrentBubble();
     ASSERT_NE(b, nullptr);

@@ -10,13 +10,13 @@ namespace {
 struct SentenceCase {
   const char* label;
   std::vector<Sentence> lines;
-  int presses;                // Confirm presses after the first line has typed
-  const char* flag;           // a flag to read afterwards (or null)
+  int presses;       // Confirm presses after the first line has typed
+  const char* flag;  // a flag to read afterwards (or null)
   int flagValue;
-  const char* trigger;        // a trigger the speaker's animator should hold (or null)
-  const char* heroTrigger;    // a trigger the hero's animator should hold (or null)
-  const char* shown;          // the text in the bubble afterwards
-  const char* logged;         // a fragment the log must hold (or null)
+  const char* trigger;      // a trigger the speaker's animator should hold (or null)
+  const char* heroTrigger;  // a trigger the hero's animator should hold (or null)
+  const char* shown;        // the text in the bubble afterwards
+  const char* logged;       // a fragment the log must hold (or null)
 };
 
 class SentenceTable : public ConversationTest, public ::testing::WithParamInterface<SentenceCase> {};
@@ -55,35 +55,88 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"flag and animation run in the press that starts the next line",
                      {Sentence("text", "你好", ""), Sentence("flag", "placeholderDone", "value=1"),
                       Sentence("animation", "wave", ""), Sentence("text", "再见", "")},
-                     1, "placeholderDone", 1, "wave", nullptr, "再见", nullptr},
+                     1,
+                     "placeholderDone",
+                     1,
+                     "wave",
+                     nullptr,
+                     "再见",
+                     nullptr},
         SentenceCase{"a first sentence is always text",
                      {Sentence("flag", "placeholderDone", "value=1"), Sentence("text", "好", "")},
-                     0, "placeholderDone", 0, nullptr, nullptr, "placeholderDone", nullptr},
+                     0,
+                     "placeholderDone",
+                     0,
+                     nullptr,
+                     nullptr,
+                     "placeholderDone",
+                     nullptr},
         SentenceCase{"an unknown type is skipped",
                      {Sentence("text", "一", ""), Sentence("dance", "x", ""), Sentence("text", "二", "")},
-                     1, nullptr, 0, nullptr, nullptr, "二",
+                     1,
+                     nullptr,
+                     0,
+                     nullptr,
+                     nullptr,
+                     "二",
                      "DialogueManager has encountered an invalid sentence type: dance Skipping..."},
-        SentenceCase{"a flag without a number loses its step and waits",
-                     {Sentence("text", "一", ""), Sentence("flag", "placeholderDone", "value=yes"),
-                      Sentence("text", "二", "")},
-                     1, "placeholderDone", 0, nullptr, nullptr, "一", "no whole-number value"},
-        SentenceCase{"a flag without a value parameter",
-                     {Sentence("text", "一", ""), Sentence("flag", "placeholderDone", "other=1"),
-                      Sentence("text", "二", "")},
-                     2, "placeholderDone", 0, nullptr, nullptr, "二", "Tried to find the parameter value"},
-        SentenceCase{"a flag outside the schema is not set and the talk goes on",
-                     {Sentence("text", "一", ""), Sentence("flag", "noSuchFlag", "value=1"),
-                      Sentence("text", "二", "")},
-                     1, nullptr, 0, nullptr, nullptr, "二", "Tried to access flag noSuchFlag"},
+        SentenceCase{
+            "a flag without a number loses its step and waits",
+            {Sentence("text", "一", ""), Sentence("flag", "placeholderDone", "value=yes"), Sentence("text", "二", "")},
+            1,
+            "placeholderDone",
+            0,
+            nullptr,
+            nullptr,
+            "一",
+            "no whole-number value"},
+        SentenceCase{
+            "a flag without a value parameter",
+            {Sentence("text", "一", ""), Sentence("flag", "placeholderDone", "other=1"), Sentence("text", "二", "")},
+            2,
+            "placeholderDone",
+            0,
+            nullptr,
+            nullptr,
+            "二",
+            "Tried to find the parameter value"},
+        SentenceCase{
+            "a flag outside the schema is not set and the talk goes on",
+            {Sentence("text", "一", ""), Sentence("flag", "noSuchFlag", "value=1"), Sentence("text", "二", "")},
+            1,
+            nullptr,
+            0,
+            nullptr,
+            nullptr,
+            "二",
+            "Tried to access flag noSuchFlag"},
         SentenceCase{"an object sentence naming no child",
                      {Sentence("text", "一", ""), Sentence("object", "Nothing", ""), Sentence("text", "二", "")},
-                     1, nullptr, 0, nullptr, nullptr, "一", "names no dialogue object"},
+                     1,
+                     nullptr,
+                     0,
+                     nullptr,
+                     nullptr,
+                     "一",
+                     "names no dialogue object"},
         SentenceCase{"fennow book sets the hero's trigger and moves on",
                      {Sentence("text", "一", ""), Sentence("fennow", "book", ""), Sentence("text", "二", "")},
-                     1, nullptr, 0, nullptr, "book", "二", nullptr},
+                     1,
+                     nullptr,
+                     0,
+                     nullptr,
+                     "book",
+                     "二",
+                     nullptr},
         SentenceCase{"fennow with anything else waits",
                      {Sentence("text", "一", ""), Sentence("fennow", "nod", ""), Sentence("text", "二", "")},
-                     1, nullptr, 0, nullptr, nullptr, "一", nullptr}),
+                     1,
+                     nullptr,
+                     0,
+                     nullptr,
+                     nullptr,
+                     "一",
+                     nullptr}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(ConversationTest, AnimationAndSfxInADescriptionFailWithoutStickingTheHero) {

@@ -135,8 +135,7 @@ TEST_P(PathSharing, NoTwoCarpetsOnOnePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CarpetStore, PathSharing,
-                         ::testing::Values(PathCase{4, 4, 2}, PathCase{2, 4, 2}, PathCase{1, 4, 1},
-                                           PathCase{4, 1, 1}));
+                         ::testing::Values(PathCase{4, 4, 2}, PathCase{2, 4, 2}, PathCase{1, 4, 1}, PathCase{4, 1, 1}));
 
 TEST_F(CarpetStoreTest, NoPathsAtAllLeavesEveryCarpetWaiting) {
   Open(0, 3);

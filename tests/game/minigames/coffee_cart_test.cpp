@@ -75,10 +75,18 @@ TEST(CoffeeCartRules, SpawnPausesShortenByThirds) {
   struct Row {
     int spawned, total, cooldown, pause;
   } rows[] = {
-      {1, 10, 8, 8}, {2, 10, 8, 8}, {3, 10, 8, 5}, {5, 10, 8, 5}, {6, 10, 8, 2}, {9, 10, 8, 2},
-      {0, 1, 8, 2},  // a single customer: both first thirds are empty, the short pause at once
+      {1, 10, 8, 8},
+      {2, 10, 8, 8},
+      {3, 10, 8, 5},
+      {5, 10, 8, 5},
+      {6, 10, 8, 2},
+      {9, 10, 8, 2},
+      {0, 1, 8, 2},  // a single customer: both first thirds are empty, the short pause at
+                     // once
       {1, 1, 8, 2},
-      {0, 3, 9, 9}, {1, 3, 9, 6}, {2, 3, 9, 3},
+      {0, 3, 9, 9},
+      {1, 3, 9, 6},
+      {2, 3, 9, 3},
   };
   for (const Row& r : rows)
     EXPECT_EQ(cc::CoffeeCartMinigameManager::SpawnPause(r.spawned, r.total, r.cooldown), r.pause)
@@ -139,13 +147,13 @@ TEST_F(CoffeeCartTest, WhatConfirmDoesWhere) {
     bool onStand, cartIdle, hasCoffee, customerSeated, customerServed;
     Action action;
   } rows[] = {
-      {true, true, false, true, false, Action::Brew},    // both in reach: brewing comes first
-      {true, true, true, true, false, Action::Serve},    // a cup in hand: serve
-      {true, false, false, true, false, Action::None},   // the cart is busy
-      {true, true, true, false, false, Action::None},    // still walking in: not reachable
-      {false, true, true, true, true, Action::None},     // already served, holding the cup
-      {false, true, false, true, false, Action::None},   // empty-handed at a customer
-      {true, true, true, false, false, Action::None},    // one cup only
+      {true, true, false, true, false, Action::Brew},   // both in reach: brewing comes first
+      {true, true, true, true, false, Action::Serve},   // a cup in hand: serve
+      {true, false, false, true, false, Action::None},  // the cart is busy
+      {true, true, true, false, false, Action::None},   // still walking in: not reachable
+      {false, true, true, true, true, Action::None},    // already served, holding the cup
+      {false, true, false, true, false, Action::None},  // empty-handed at a customer
+      {true, true, true, false, false, Action::None},   // one cup only
   };
   auto* cartGo = engine::GameObject::Create("Cart");
   auto* cart = cartGo->AddComponent<cc::CoffeeCart>();
@@ -190,9 +198,10 @@ TEST_F(CoffeeCartTest, FacingFollowsTheMove) {
     float dx, dy;
     bool sitting;
     D facing;
-  } rows[] = {{0, 3, false, D::Up},   {1, -3, false, D::Down}, {-3, 3, false, D::Left},  // a tie is horizontal
-              {3, 1, false, D::Right}, {0, 0, false, D::Left}, {5, 0, true, D::Sitting}};
-  for (const Row& r : rows) EXPECT_EQ(cc::CoffeeCustomer::FacingFor(r.dx, r.dy, r.sitting), r.facing) << r.dx << "," << r.dy;
+  } rows[] = {{0, 3, false, D::Up},    {1, -3, false, D::Down}, {-3, 3, false, D::Left},  // a tie is horizontal
+              {3, 1, false, D::Right}, {0, 0, false, D::Left},  {5, 0, true, D::Sitting}};
+  for (const Row& r : rows)
+    EXPECT_EQ(cc::CoffeeCustomer::FacingFor(r.dx, r.dy, r.sitting), r.facing) << r.dx << "," << r.dy;
 }
 
 TEST_F(CoffeeCartTest, TheDayEndsWhenTheLastServedCustomerHasLeft) {

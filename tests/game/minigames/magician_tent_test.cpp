@@ -34,7 +34,8 @@ class TentTest : public MinigameTest {
     manager->pauseMenu = pause;
     manager->targetScene = "NoSuchWorldScene";
     go->SetActive(true);
-    for (int i = 0; i < entries; ++i) hidden.push_back(Hidden({-400.0f + 150.0f * static_cast<float>(i), 100}, scroll[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < entries; ++i)
+      hidden.push_back(Hidden({-400.0f + 150.0f * static_cast<float>(i), 100}, scroll[static_cast<std::size_t>(i)]));
   }
 
   mt::TentObject* Hidden(engine::Vec2 at, mt::ScrollObject* entry) {
@@ -57,7 +58,8 @@ class TentTest : public MinigameTest {
     box->size = {20, 20};
     go->AddComponent<engine::Rigidbody2D>()->bodyType = engine::BodyType::Kinematic;
     engine::GameObject::Create("Pointer", go->transform())->AddComponent<engine::SpriteRenderer>();
-    go->AddComponent<mg::CursorMovement>()->cursorMode = steered ? mg::CursorMovement::kSimulated : mg::CursorMovement::kReal;
+    go->AddComponent<mg::CursorMovement>()->cursorMode =
+        steered ? mg::CursorMovement::kSimulated : mg::CursorMovement::kReal;
     auto* cursor = go->AddComponent<mt::MagicianTentCursorBehaviour>();
     cursor->Awake();
     return cursor;

@@ -124,8 +124,8 @@ TEST_F(PointerTest, DiagonalIsAsFastAsStraight) {
 
 TEST_F(PointerTest, NeverLeavesTheScreenByMoreThanTwoThirdsOfItsBox) {
   engine::Rect view = camera->VisibleWorldRect();
-  for (engine::Vec2 push : {engine::Vec2{1, 0}, engine::Vec2{-1, 0}, engine::Vec2{0, 1}, engine::Vec2{0, -1},
-                            engine::Vec2{1, 1}}) {
+  for (engine::Vec2 push :
+       {engine::Vec2{1, 0}, engine::Vec2{-1, 0}, engine::Vec2{0, 1}, engine::Vec2{0, -1}, engine::Vec2{1, 1}}) {
     for (int i = 0; i < 300; ++i) {
       pointer->HandleMovement(push.x, push.y);
       Frame();
@@ -242,7 +242,7 @@ TEST_F(MinigameTest, CompletionWaitsAsChosenAndBringsTheMusicBackOnlyWhenAsked) 
     bool celebrate;
     float wait;
     bool musicBack;
-    int flagBy;   // frames until the flag is written (60 a second)
+    int flagBy;  // frames until the flag is written (60 a second)
     bool musicOnAfter;
   } cases[] = {
       {"the usual win", true, 3.5f, true, 60 * 5, true},

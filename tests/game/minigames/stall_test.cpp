@@ -81,7 +81,8 @@ TEST_F(StallTest, TheFitRule) {
 TEST_F(StallTest, DroppedOverFourFreePointsTheSquareSnapsToTheirMiddle) {
   std::vector<st::StallSpaceController*> grid;
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) grid.push_back(Space({100.0f * static_cast<float>(c), -100.0f * static_cast<float>(r)}));
+    for (int c = 0; c < 3; ++c)
+      grid.push_back(Space({100.0f * static_cast<float>(c), -100.0f * static_cast<float>(r)}));
   st::StallPiece* piece = Square({-600, 0});
   Frame();
   piece->transform()->SetPosition({62, -40, 0});  // over points (0,0) (100,0) (0,-100) (100,-100)
@@ -132,8 +133,8 @@ TEST(StallRules, ReturnSounds) {
   struct Row {
     float d;
     const char* sound;
-  } rows[] = {{1.5f, "return_piece"}, {4, "return_piece"}, {1.125f, "short_return"}, {1.4f, "short_return"},
-              {1.12f, nullptr}, {0, nullptr}};
+  } rows[] = {{1.5f, "return_piece"}, {4, "return_piece"}, {1.125f, "short_return"},
+              {1.4f, "short_return"}, {1.12f, nullptr},    {0, nullptr}};
   for (const Row& r : rows) {
     const char* got = st::StallPiece::ReturnSound(r.d, 1.5f);
     EXPECT_EQ(got ? std::string(got) : "", r.sound ? std::string(r.sound) : "") << r.d;
@@ -144,9 +145,10 @@ TEST(StallRules, GrowingTowardTheStall) {
   // Stall at x 10, 6 wide: full size from D = 8. A tray piece at x 0.
   struct Row {
     float x, x0, t;
-  } rows[] = {{0, 0, 1}, {1.6f, 0, 1}, {4.8f, 0, 0.5f}, {8, 0, 0}, {12, 0, 0},
-              {8, 8, 0}, {3, 8, 1}};  // a piece starting at the edge: no room to grow, no division
-  for (const Row& r : rows) EXPECT_NEAR(st::StallPiece::GrowthFactor(r.x, r.x0, 10, 6), r.t, 1e-5f) << r.x << " from " << r.x0;
+  } rows[] = {{0, 0, 1},  {1.6f, 0, 1}, {4.8f, 0, 0.5f}, {8, 0, 0},
+              {12, 0, 0}, {8, 8, 0},    {3, 8, 1}};  // a piece starting at the edge: no room to grow, no division
+  for (const Row& r : rows)
+    EXPECT_NEAR(st::StallPiece::GrowthFactor(r.x, r.x0, 10, 6), r.t, 1e-5f) << r.x << " from " << r.x0;
 }
 
 TEST(StallRules, CanvasFit) {
@@ -154,7 +156,8 @@ TEST(StallRules, CanvasFit) {
     int w, h;
     bool fits;
     float match;
-  } rows[] = {{1280, 720, true, 1}, {2560, 1080, true, 1}, {1024, 768, true, 0}, {1279, 720, true, 0}, {1280, 0, false, 0.5f}};
+  } rows[] = {
+      {1280, 720, true, 1}, {2560, 1080, true, 1}, {1024, 768, true, 0}, {1279, 720, true, 0}, {1280, 0, false, 0.5f}};
   for (const Row& r : rows) {
     float match = 0.5f;
     EXPECT_EQ(st::WrenStallScalerHandler::MatchFor(r.w, r.h, match), r.fits);

@@ -41,7 +41,9 @@ class NimbSDKTest : public enginetest::EngineTest {
     engine::Time::SetTimeScale(1);
     EngineTest::TearDown();
   }
-  std::pair<int, std::string> Last() const { return bridge->commands.empty() ? std::pair{-1, std::string()} : bridge->commands.back(); }
+  std::pair<int, std::string> Last() const {
+    return bridge->commands.empty() ? std::pair{-1, std::string()} : bridge->commands.back();
+  }
 
   std::shared_ptr<ScriptedBridge> bridge;
   NimbSDKInterfaceAndroid* sdk = nullptr;
@@ -82,7 +84,8 @@ TEST_F(NimbSDKTest, EveryCommandGoesOutWithItsCodeAndText) {
       {"check big native", [&] { sdk->checkBigNative(); }, 17, ""},
       {"more games", [&] { manager->OpenMoreGame(); }, 18, ""},
       {"event, no data", [&] { manager->UmCustomeEvent("open"); }, 20, R"({"eventId":"open"})"},
-      {"event, label", [&] { manager->UmCustomeEvents("open", "menu"); }, 20, R"({"eventId":"open","data":{"open":"menu"}})"},
+      {"event, label", [&] { manager->UmCustomeEvents("open", "menu"); }, 20,
+       R"({"eventId":"open","data":{"open":"menu"}})"},
       {"native inters", [&] { manager->ShowBigNativeInters(); }, 27, ""},
       {"switch account", [&] { manager->SwitchAccount(); }, 22, ""},
       {"vibrate", [&] { sdk->setVibrator(120); }, 28, "120"},

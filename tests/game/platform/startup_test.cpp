@@ -64,11 +64,13 @@ TEST_F(StartupTest, MainButtonShowsTheButtonsThatFitTheSaveFile) {
   for (bool hasSave : {false, true}) {
     if (hasSave) engine::Files::WriteAtomic(NimbSDK::MainButton::saveFilePath(), "{}");
     std::vector<engine::GameObject*> b;
-    for (const char* n : {"start", "options", "continue", "new", "continueOptions"}) b.push_back(engine::GameObject::Create(n));
+    for (const char* n : {"start", "options", "continue", "new", "continueOptions"})
+      b.push_back(engine::GameObject::Create(n));
     auto* host = engine::GameObject::Create("Buttons");
     host->SetActive(false);
     auto* mb = host->AddComponent<NimbSDK::MainButton>();
-    mb->startButton = b[0], mb->OptionsButton = b[1], mb->ContinueButton = b[2], mb->NewGame = b[3], mb->ContinueOptionsButton = b[4];
+    mb->startButton = b[0], mb->OptionsButton = b[1], mb->ContinueButton = b[2], mb->NewGame = b[3],
+    mb->ContinueOptionsButton = b[4];
     host->SetActive(true);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(b[i]->activeSelf(), (i >= 2) == hasSave) << b[i]->name << " save " << hasSave;
   }

@@ -41,10 +41,12 @@ TEST_F(LightCarouselTest, SixMoodsInTurnAndTheCupEmptiesAtNight) {
   c->stableTime = 1;
   c->transTime = 0.5f;
   c->fennowFadeTime = 0.25f;
-  std::vector<engine::Light2D*> lights = {
-      Mood("Normal", 1.0f, &c->normal, &c->normalGlobal),      Mood("Rainy", 0.8f, &c->rainyDay, &c->rainy1),
-      Mood("NightWith", 0.6f, &c->nightWith, &c->nightWith1),  Mood("NightWithout", 0.4f, &c->nightWithout, &c->nightWitout1),
-      Mood("Cold", 0.9f, &c->coldMor, &c->coldMorGlobal),      Mood("Warm", 1.1f, &c->warmDay, &c->warmLight1)};
+  std::vector<engine::Light2D*> lights = {Mood("Normal", 1.0f, &c->normal, &c->normalGlobal),
+                                          Mood("Rainy", 0.8f, &c->rainyDay, &c->rainy1),
+                                          Mood("NightWith", 0.6f, &c->nightWith, &c->nightWith1),
+                                          Mood("NightWithout", 0.4f, &c->nightWithout, &c->nightWitout1),
+                                          Mood("Cold", 0.9f, &c->coldMor, &c->coldMorGlobal),
+                                          Mood("Warm", 1.1f, &c->warmDay, &c->warmLight1)};
   auto* full = engine::GameObject::Create("Full")->AddComponent<engine::SpriteRenderer>();
   auto* empty = engine::GameObject::Create("Empty")->AddComponent<engine::SpriteRenderer>();
   empty->color.a = 0;

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Map locations whose scenes belong to later chapters: the map shows them, travel comes later.
-const std::set<std::string> kLaterScenes = {"Field", "Marketplace", "Plaza", "Theater", "Lagoon",
-                                            "SalamandroHouse", "Villa", "EastForest"};
+const std::set<std::string> kLaterScenes = {"Field",  "Marketplace",     "Plaza", "Theater",
+                                            "Lagoon", "SalamandroHouse", "Villa", "EastForest"};
 
 json ReadJson(const fs::path& path) {
   auto text = engine::Files::ReadText(path.string());
@@ -147,17 +147,18 @@ class ContentLintTest : public GameTest {
   }
 
   // The checks every conversation of a file passes where it is used.
-  void CheckConversation(const std::string& where, const std::string& id, const json& sentences,
-                         bool isDescription, const std::set<std::string>& objects, const std::set<std::string>& sounds) {
+  void CheckConversation(const std::string& where, const std::string& id, const json& sentences, bool isDescription,
+                         const std::set<std::string>& objects, const std::set<std::string>& sounds) {
     SCOPED_TRACE(where + ":" + id);
     ASSERT_FALSE(sentences.empty()) << "an empty conversation";
     EXPECT_EQ(sentences[0].value("type", ""), "text") << "the first sentence is always typed";
     for (const json& s : sentences) {
-      const std::string type = s.value("type", ""), content = s.value("content", ""), params = s.value("parameters", "");
+      const std::string type = s.value("type", ""), content = s.value("content", ""),
+                        params = s.value("parameters", "");
       if (type == "flag") {
         EXPECT_TRUE(FlagKnown(content)) << "unknown flag " << content;
-        EXPECT_TRUE(params.rfind("value=", 0) == 0 && params.find(' ') == std::string::npos &&
-                    params.size() > 6 && params.find_first_not_of("-0123456789", 6) == std::string::npos)
+        EXPECT_TRUE(params.rfind("value=", 0) == 0 && params.find(' ') == std::string::npos && params.size() > 6 &&
+                    params.find_first_not_of("-0123456789", 6) == std::string::npos)
             << "flag " << content << " wants value=N, has '" << params << "'";
       } else if (type == "goto") {
         EXPECT_TRUE(SceneKnown(content)) << "goto a scene that does not exist: " << content;
@@ -201,11 +202,14 @@ class ContentLintTest : public GameTest {
   void CheckGroupTalk(const Scene& s, const json& talk) {
     std::set<std::string> names;
     for (const json& d : talk["fields"]["dialogues"]) names.insert(d.value("Name", ""));
-    EXPECT_TRUE(names.count(Field(&talk, "dialogueId"))) << "the group talk has no conversation " << Field(&talk, "dialogueId");
+    EXPECT_TRUE(names.count(Field(&talk, "dialogueId")))
+        << "the group talk has no conversation " << Field(&talk, "dialogueId");
     for (const json& d : talk["fields"]["dialogues"])
       for (const json& step : d["sentences"]) {
         const json& target = step["Target"];
-        const std::string at = target.is_object() ? target.value("path", "") : target.is_string() ? target.get<std::string>() : "";
+        const std::string at = target.is_object()   ? target.value("path", "")
+                               : target.is_string() ? target.get<std::string>()
+                                                    : "";
         std::string file;
         for (const auto& [path, obj] : s.objects)
           if (const json* o = Component(obj, "DialogueObject"); o && path == at) file = Field(o, "fileName");
@@ -267,7 +271,8 @@ TEST_F(ContentLintTest, ConversationsAndDescriptionsOfEveryScene) {
       if (const json* m = Component(obj, "MultiTargetDialogue")) CheckGroupTalk(s, *m);
       if (const json* t = Component(obj, "LocalizableText"); t && !Field(t, "file").empty()) {
         const Conversations texts = Interactions(Field(t, "file"));
-        EXPECT_TRUE(texts.count(Field(t, "id"))) << "no text " << Field(t, "id") << " in Interactions/" << Field(t, "file");
+        EXPECT_TRUE(texts.count(Field(t, "id")))
+            << "no text " << Field(t, "id") << " in Interactions/" << Field(t, "file");
       }
       for (const auto& [type, ids] : kNarratedIds) {
         if (!Component(obj, type)) continue;
@@ -291,7 +296,8 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
           if (!value.is_string()) continue;
           const std::string v = value.get<std::string>();
           // Fields that hold flag names: flagName and every ...Flag.
-          const bool isFlag = field == "flagName" || (field.size() > 4 && field.compare(field.size() - 4, 4, "Flag") == 0);
+          const bool isFlag =
+              field == "flagName" || (field.size() > 4 && field.compare(field.size() - 4, 4, "Flag") == 0);
           if (isFlag) {
             EXPECT_TRUE(FlagKnown(v)) << type << "." << field << ": unknown flag " << v;
           }
@@ -299,7 +305,8 @@ TEST_F(ContentLintTest, FlagsScenesAndAreasTheScenesName) {
           if (isScene && !(type == "MapLocation" && kLaterScenes.count(v))) {
             EXPECT_TRUE(SceneKnown(v)) << type << "." << field << ": no scene " << v;
           }
-          if ((type == "LocalManager" && field == "currentArea") || (type == "SetLocationVisited" && field == "locationName")) {
+          if ((type == "LocalManager" && field == "currentArea") ||
+              (type == "SetLocationVisited" && field == "locationName")) {
             EXPECT_TRUE(locations.count(v)) << type << "." << field << ": not a map location: " << v;
           }
         }
@@ -331,7 +338,8 @@ TEST_F(ContentLintTest, WalkableScenesHaveTheirSharedPiecesAndMinigamesTheirMenu
     };
     bool story = false;
     for (const auto& [path, obj] : s.objects)
-      if (const json* l = Component(obj, "LocalManager"); l && (*l)["fields"].value("setAsLastScene", false)) story = true;
+      if (const json* l = Component(obj, "LocalManager"); l && (*l)["fields"].value("setAsLastScene", false))
+        story = true;
     if (story && has("PlayerController")) {
       ++walkable;
       for (const char* type : {"MapBase", "TeaBook", "InteractionManager", "DialogueManager"})
@@ -355,7 +363,8 @@ TEST_F(ContentLintTest, EveryLocationFlagHasAPlaceOnTheMap) {
   });
   ASSERT_FALSE(locations.empty());
   for (const std::string& l : locations) EXPECT_TRUE(onMap.count(l)) << "location " << l << " is not on the map";
-  for (const std::string& l : onMap) EXPECT_TRUE(locations.count(l)) << "the map shows " << l << ", not a location flag";
+  for (const std::string& l : onMap)
+    EXPECT_TRUE(locations.count(l)) << "the map shows " << l << ", not a location flag";
 }
 
 // A character's idle lines only advance if its cycler hears the end of each talk: the

@@ -36,11 +36,10 @@ TEST_F(FirstChapterEventsTest, OttoInTheForestFollowsHisTwoFlags) {
     bool ottoShown, entranceShown, ladderKept;
     const char* id;
   } rows[] = {
-      {0, 0, true, false, true, "otto_intro"},
-      {1, 0, true, false, true, "otto_lift_waiting"},
-      {1, 1, true, false, true, "otto_lift_waiting"},   // gave up the gears: still waiting
-      {1, 2, false, true, false, "otto_intro"},         // fixed: gone home
-      {0, 2, false, true, false, "otto_intro"},         // whatever his own flag says
+      {0, 0, true, false, true, "otto_intro"},        {1, 0, true, false, true, "otto_lift_waiting"},
+      {1, 1, true, false, true, "otto_lift_waiting"},  // gave up the gears: still waiting
+      {1, 2, false, true, false, "otto_intro"},        // fixed: gone home
+      {0, 2, false, true, false, "otto_intro"},        // whatever his own flag says
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.askedHelp) + "/" + std::to_string(r.goHome));

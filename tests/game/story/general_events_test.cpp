@@ -126,7 +126,8 @@ TEST_F(GeneralEventsTest, ChangeIdOnFlagWithoutTargetLogsAndZeroStillSwitches) {
   ev->newId = "x";
   Frame();
   save->SetFlag("carpetsAwake", 0);
-  EXPECT_TRUE(log_.Contains("[ChangeIdOnFlag] Could not find a Description, Dialogue or MultiTarget component on Rock."));
+  EXPECT_TRUE(
+      log_.Contains("[ChangeIdOnFlag] Could not find a Description, Dialogue or MultiTarget component on Rock."));
 }
 
 TEST_F(GeneralEventsTest, BaseWarnsOnEverySetAndStopsListeningWhenDestroyed) {

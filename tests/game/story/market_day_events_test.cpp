@@ -63,7 +63,8 @@ TEST_F(MarketDayEventsTest, KerimAfterTheRush) {
     Frame();
     EXPECT_TRUE(kerim.dialogue->started.empty());  // not before the settling delay
     Frame(2);
-    EXPECT_EQ(kerim.dialogue->started, r.starts ? std::vector<std::string>{"kerim_after_rush"} : std::vector<std::string>{});
+    EXPECT_EQ(kerim.dialogue->started,
+              r.starts ? std::vector<std::string>{"kerim_after_rush"} : std::vector<std::string>{});
     EXPECT_EQ(kerim.cycler->cycles == 1, r.cycles);
     EXPECT_EQ(animator->GetFloat("Blend"), r.blend);
     if (r.starts) {
@@ -108,11 +109,9 @@ TEST_F(MarketDayEventsTest, ThePostmasterThroughTheStamps) {
     const char* id;
     bool starts, cyclerOn;
   } rows[] = {
-      {0, 0, "postmaster_intro", false, false},
-      {1, 0, "postmaster_has_list", false, false},
+      {0, 0, "postmaster_intro", false, false},   {1, 0, "postmaster_has_list", false, false},
       {1, 1, "postmaster_has_list", true, false},  // back from the stamps: his thanks start
-      {1, 2, "postmaster_done", false, true},
-      {0, 2, "postmaster_done", false, true},
+      {1, 2, "postmaster_done", false, true},     {0, 2, "postmaster_done", false, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << r.list << "," << r.stamps);

@@ -104,7 +104,8 @@ TEST_F(MainMenuTest, NewGameDeletesTheSaveOnlyAfterTheConfirmation) {
   MainMenuHandler* menu = OpenMenu();
   ASSERT_NE(menu, nullptr);
   Press("Move Vertical", -1);  // down to the new-game item
-  ASSERT_EQ(menu->currentMenuItems[static_cast<std::size_t>(menu->selectedMenuItem)]->MenuAction(), MainMenuAction::NewGame);
+  ASSERT_EQ(menu->currentMenuItems[static_cast<std::size_t>(menu->selectedMenuItem)]->MenuAction(),
+            MainMenuAction::NewGame);
   Press("confirm");
   EXPECT_FALSE(menu->IsInFocus());
   Frame(30);

@@ -90,7 +90,7 @@ TEST_F(PromptTest, NavigationWrapsBothWays) {
   };
   // Right and down step forward, left and up step back, wrapping at both ends.
   const Step steps[] = {{"Move Horizontal", false, 1}, {"Move Horizontal", false, 0}, {"Move Horizontal", true, 1},
-                        {"Move Vertical", false, 0},    {"Move Vertical", true, 1},     {"Move Vertical", true, 0}};
+                        {"Move Vertical", false, 0},   {"Move Vertical", true, 1},    {"Move Vertical", true, 0}};
   for (const Step& s : steps) {
     Tap(s.action, s.negative, true);
     EXPECT_EQ(prompt_->SelectedButton(), s.selected) << s.action << (s.negative ? " -" : " +");
@@ -181,9 +181,9 @@ TEST_F(PromptTest, ClosingLeavesNothingSelectedAndStartsOverAtTheFirstButton) {
 }
 
 TEST_F(PromptTest, SpriteListsCycleEveryDelay) {
-  std::vector<std::shared_ptr<engine::Sprite>> frames = {
-      engine::SpriteCache::Load("sprites/ui/prompts/touch_0.svg"), engine::SpriteCache::Load("sprites/ui/prompts/touch_1.svg"),
-      engine::SpriteCache::Load("sprites/ui/prompts/key_0.svg")};
+  std::vector<std::shared_ptr<engine::Sprite>> frames = {engine::SpriteCache::Load("sprites/ui/prompts/touch_0.svg"),
+                                                         engine::SpriteCache::Load("sprites/ui/prompts/touch_1.svg"),
+                                                         engine::SpriteCache::Load("sprites/ui/prompts/key_0.svg")};
   auto* go = engine::GameObject::Create("Tap");
   go->AddComponent<engine::SpriteRenderer>();
   auto* cycle = go->AddComponent<fennow::UI::SpriteButtonPrompt>();

@@ -1,6 +1,7 @@
 // Every prompt as the player sees it, compared with golden images checked by eye: the options
 // window, both first-start hints and the new-game question over the main menu, the pause prompt
-// over a walkable scene, the minigame menu over the gears. Titles and button labels must sit on their own plates, readable.
+// over a walkable scene, the minigame menu over the gears. Titles and button labels must sit on their own plates,
+// readable.
 
 #include <gtest/gtest.h>
 

@@ -74,8 +74,8 @@ TEST_F(TweenToolsTest, VerticalTweensRiseFromTheirBaseAndBubblesTakeANewBaseEach
     go->transform()->SetPosition({0, 10, 0});
     go->AddComponent<engine::SpriteRenderer>()->color.a = 0;
     go->AddComponent<DOFadeable>();
-    VerticalFadeInTween* t = bubble ? go->AddComponent<BubbleVerticalFadeInTween>()
-                                    : go->AddComponent<VerticalFadeInTween>();
+    VerticalFadeInTween* t =
+        bubble ? go->AddComponent<BubbleVerticalFadeInTween>() : go->AddComponent<VerticalFadeInTween>();
     t->tweenDY = 5;
     t->tweenDuration = 0.5f;
     t->tweenOpacity = 0.8f;

@@ -30,7 +30,8 @@ class MapTest : public HeroTest {
   void SetUp() override {
     // A stand-in scene for every map location whose scene is not written yet, so every open
     // location can be travelled to.
-    for (const char* scene : {"Field", "Marketplace", "Plaza", "EastForest", "Lagoon", "Theater", "SalamandroHouse", "Villa"})
+    for (const char* scene :
+         {"Field", "Marketplace", "Plaza", "EastForest", "Lagoon", "Theater", "SalamandroHouse", "Villa"})
       if (!engine::SceneManager::SceneExists(scene)) assets_.SetScene(scene, R"({"objects": []})");
     MakeHero();
     save->SetFlag("FennowHouse", 2);
@@ -38,17 +39,15 @@ class MapTest : public HeroTest {
     save->SetFlag("Field", 1);
   }
   MapBase* MakeMap(const std::string& area) {
-    auto* lm = engine::GameObject::Create("LocalManager")
-                   ->AddComponent<fennow::GameManagement::LocalManager::LocalManager>();
+    auto* lm =
+        engine::GameObject::Create("LocalManager")->AddComponent<fennow::GameManagement::LocalManager::LocalManager>();
     lm->currentArea = area;
     engine::GameObject* go = engine::InstantiatePrefab("Map");
     EXPECT_NE(go, nullptr);
     Frame(2);
     return go ? go->GetComponent<MapBase>() : nullptr;
   }
-  std::string Selected(MapBase* map) {
-    return map->SelectedLocation() ? map->SelectedLocation()->AreaName() : "-";
-  }
+  std::string Selected(MapBase* map) { return map->SelectedLocation() ? map->SelectedLocation()->AreaName() : "-"; }
   // One press of an axis direction through the real input path.
   void Press(const char* axis, float dir) {
     engine_->input().InjectAxis(axis, dir);
@@ -152,8 +151,8 @@ TEST_F(MapTest, NeighbourNavigationStopsAtLockedLocations) {
     const char* axis;
     float dir;
     const char* expected;
-  } steps[] = {{"Move Horizontal", 1, "Field"},       {"Move Horizontal", 1, "Field"},  // Marketplace is 0
-               {"Move Vertical", -1, "Field"},        {"Move Horizontal", -1, "WestForest"},
+  } steps[] = {{"Move Horizontal", 1, "Field"},        {"Move Horizontal", 1, "Field"},  // Marketplace is 0
+               {"Move Vertical", -1, "Field"},         {"Move Horizontal", -1, "WestForest"},
                {"Move Horizontal", -1, "FennowHouse"}, {"Move Horizontal", -1, "FennowHouse"},
                {"Move Horizontal", 1, "WestForest"}};
   for (const Step& s : steps) {
@@ -211,8 +210,8 @@ TEST_F(MapTest, PointerSelectionTravelsAndLockedLocationsIgnoreIt) {
   EXPECT_TRUE(locked->enabled());
   auto* field = engine::World::Get().Find("Map/Locations/Field")->GetComponent<MapLocation>();
   field->PointerDown();
-  EXPECT_FALSE(map->enabled());    // travelling: no more input
-  EXPECT_FALSE(field->enabled());  // this location takes no second click
+  EXPECT_FALSE(map->enabled());       // travelling: no more input
+  EXPECT_FALSE(field->enabled());     // this location takes no second click
   EXPECT_TRUE(field->CircleShown());  // phones show the ring of the touched location
 }
 

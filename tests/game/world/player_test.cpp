@@ -41,8 +41,8 @@ struct MoveCase {
   float h, v, sensitivity;
   bool sprint;
   int steps;
-  float speed;     // expected speed after the steps
-  float vx, vy;    // expected velocity
+  float speed;   // expected speed after the steps
+  float vx, vy;  // expected velocity
 };
 
 TEST_F(PlayerTest, HandleMovementTable) {
@@ -142,14 +142,22 @@ TEST_F(PlayerTest, DirectionSectorsAtTheirBoundaries) {
   struct Row {
     float angle;
     AnimationDirection dir;
-  } rows[] = {{0, AnimationDirection::Up},           {25, AnimationDirection::Up},
-              {25.01f, AnimationDirection::DiagonalUp}, {65, AnimationDirection::DiagonalUp},
-              {65.01f, AnimationDirection::Horizontal}, {115, AnimationDirection::Horizontal},
-              {115.01f, AnimationDirection::DiagonalDown}, {155, AnimationDirection::DiagonalDown},
-              {155.01f, AnimationDirection::Down},   {205, AnimationDirection::Down},
-              {205.01f, AnimationDirection::DiagonalDown}, {245.01f, AnimationDirection::Horizontal},
-              {295, AnimationDirection::Horizontal}, {295.01f, AnimationDirection::DiagonalUp},
-              {335, AnimationDirection::DiagonalUp}, {335.01f, AnimationDirection::Up}};
+  } rows[] = {{0, AnimationDirection::Up},
+              {25, AnimationDirection::Up},
+              {25.01f, AnimationDirection::DiagonalUp},
+              {65, AnimationDirection::DiagonalUp},
+              {65.01f, AnimationDirection::Horizontal},
+              {115, AnimationDirection::Horizontal},
+              {115.01f, AnimationDirection::DiagonalDown},
+              {155, AnimationDirection::DiagonalDown},
+              {155.01f, AnimationDirection::Down},
+              {205, AnimationDirection::Down},
+              {205.01f, AnimationDirection::DiagonalDown},
+              {245.01f, AnimationDirection::Horizontal},
+              {295, AnimationDirection::Horizontal},
+              {295.01f, AnimationDirection::DiagonalUp},
+              {335, AnimationDirection::DiagonalUp},
+              {335.01f, AnimationDirection::Up}};
   for (const Row& r : rows) EXPECT_EQ(heroAnimator->GetAnimationDirection(r.angle), r.dir) << r.angle;
   EXPECT_FLOAT_EQ(PlayerAnimator::GetMovementAngle({0, 1}), 0);
   EXPECT_FLOAT_EQ(PlayerAnimator::GetMovementAngle({1, 0}), 90);
@@ -162,7 +170,7 @@ TEST_F(PlayerTest, FlipsOnlyForSidewaysOrDiagonalSteps) {
   struct Step {
     engine::Vec2 v;
     bool flippedAfter;
-  } steps[] = {{{-1, 0}, true}, {{0, 1}, true}, {{0, -1}, true}, {{1, 1}, false},
+  } steps[] = {{{-1, 0}, true},  {{0, 1}, true},   {{0, -1}, true}, {{1, 1}, false},
                {{0, -1}, false}, {{-1, -1}, true}, {{1, 0}, false}};
   for (const Step& s : steps) {
     heroAnimator->HandleAnimation(true, s.v.Normalized(), false);

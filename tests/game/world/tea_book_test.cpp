@@ -122,8 +122,8 @@ TEST_F(TeaBookTest, ClosingFromTheEntriesHidesTheCoverAtOnceAndGivesMovementBack
 }
 
 TEST(TeaBookText, EveryLanguageHasAllThirteenTeasAndBadFilesFailClearly) {
-  const char* ids[] = {"basics_a", "honey", "ginger", "lemon_verbena", "lemon_balm", "rooibos", "chamomile",
-                       "mint", "rosehip", "jasmine", "hibiscus", "cookies", "dream_tea"};
+  const char* ids[] = {"basics_a", "honey",   "ginger",  "lemon_verbena", "lemon_balm", "rooibos",  "chamomile",
+                       "mint",     "rosehip", "jasmine", "hibiscus",      "cookies",    "dream_tea"};
   for (const char* code : {"en", "jp", "sch", "es", "bpor", "fr", "ger", "rus"}) {
     auto w = fennow::TeaBook::TeaBookEntryContentWrapper::Load(code);
     ASSERT_TRUE(w) << code;
@@ -138,7 +138,8 @@ TEST(TeaBookText, EveryLanguageHasAllThirteenTeasAndBadFilesFailClearly) {
   EXPECT_FALSE(W::Parse("", "x"));
   EXPECT_FALSE(W::Parse("{\"Entries\": 3}", "x"));
   auto partial = W::Parse(R"({"Entries": [{"id": "honey", "title": 1}, {"id": "mint", "title": "M",
-      "leftText": "", "rightText": "r", "extra": true}]})", "x");
+      "leftText": "", "rightText": "r", "extra": true}]})",
+                          "x");
   ASSERT_TRUE(partial);
   ASSERT_EQ(partial->Entries.size(), 1u);
   EXPECT_EQ(partial->Entries[0].id, "mint");
