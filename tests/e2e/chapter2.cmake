@@ -4,8 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/e2e.cmake)
 file(MAKE_DIRECTORY ${OUT}/docs/screenshots)
 
-# (ERRORS_OK: the tea pages log that their fader has nothing to fade, as in the first chapter.)
-e2e_run(chapter SCENE WestForest SCRIPT ${SCRIPTS}/chapter2.txt FIXTURE chapter2_start WORKDIR ${SHOTS} ERRORS_OK)
+e2e_run(chapter SCENE WestForest SCRIPT ${SCRIPTS}/chapter2.txt FIXTURE chapter2_start WORKDIR ${SHOTS})
 foreach(flag basics_a lemon_balm honey lemon_verbena coffeeCartComplete postCoffeeCart plazaOpen stallComplete postStall
         talkedToWren hasOrderList)
   e2e_expect(flags ${flag} 1)
@@ -24,20 +23,20 @@ e2e_expect_log("[Script] chapter two: four teas")
 # the Field again), then won; the run stops in the Field, which is quitting; Continue from the
 # main menu brings the hero back there and on to the marketplace.
 e2e_run(detour SCENE WestForest SCRIPT ${SCRIPTS}/chapter2_detour.txt FIXTURE chapter2_start DATA data-detour
-        WORKDIR ${SHOTS} ERRORS_OK)
+        WORKDIR ${SHOTS})
 foreach(flag coffeeCartComplete basics_a postCoffeeCart plazaOpen)
   e2e_expect(flags ${flag} 1)
 endforeach()
 e2e_expect(lastScene Field)
 e2e_expect_log("[Script] detour: the rush won on the second try")
-e2e_run(continue SCENE MainMenu SCRIPT ${SCRIPTS}/chapter2_continue.txt DATA data-detour ERRORS_OK)
+e2e_run(continue SCENE MainMenu SCRIPT ${SCRIPTS}/chapter2_continue.txt DATA data-detour)
 e2e_expect(scene Marketplace)
 e2e_expect(flags basics_a 1)
 e2e_expect(locations Lagoon 1)
 e2e_expect_log("[Script] continue: on to the marketplace")
 
 # The same marketplace, Wren's stall packed with the steered pointer (stick and Confirm).
-e2e_run(pointer SCENE Marketplace SCRIPT ${SCRIPTS}/chapter2_pointer.txt DATA data-detour ERRORS_OK)
+e2e_run(pointer SCENE Marketplace SCRIPT ${SCRIPTS}/chapter2_pointer.txt DATA data-detour)
 e2e_expect(flags stallComplete 1)
 e2e_expect(scene Marketplace)
 e2e_expect_log("[Script] pointer: the stall packed with the stick and Confirm")
