@@ -146,6 +146,8 @@ void InitialTutorialEvent::Update() {
     for (auto* sprite : self->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>())
       if (sprite != self->promptBackground.Get()) fade(sprite);
     for (auto& label : self->promptTexts) fade(label.Get());
+    // The sprint line is only shown on a desktop, so it is not one of the prompt texts.
+    if (engine::GameObject* go = self->sprintText.Get()) fade(go->GetComponent<engine::TextLabel>());
   }(this));
 }
 

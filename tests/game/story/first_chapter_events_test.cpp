@@ -185,6 +185,7 @@ TEST_F(FirstChapterEventsTest, WithoutATouchScreenTheTutorialNamesTheKeys) {
   auto* stick = child("MobileStick");
   stick->SetActive(false);
   auto* sprint = child("Sprint");
+  auto* sprintLabel = child("SprintText")->AddComponent<engine::TextLabel>();
   auto* moveText = child("MoveText");
   auto* label = moveText->AddComponent<engine::TextLabel>();
   auto* localized = moveText->AddComponent<fennow::UI::LocalizableText>();
@@ -196,6 +197,7 @@ TEST_F(FirstChapterEventsTest, WithoutATouchScreenTheTutorialNamesTheKeys) {
   ev->mobileStick = stick;
   ev->sprint = sprint;
   ev->promptTexts = {label};
+  ev->sprintText = sprintLabel->gameObject();
   Frame(2);
   EXPECT_TRUE(key->activeSelf());
   EXPECT_NE(keySprite->spritePath().find("arrow_keys"), std::string::npos) << keySprite->spritePath();
@@ -203,6 +205,12 @@ TEST_F(FirstChapterEventsTest, WithoutATouchScreenTheTutorialNamesTheKeys) {
   EXPECT_TRUE(sprint->activeSelf());
   EXPECT_EQ(localized->id, "tutorial_move_keys");
   EXPECT_EQ(label->text, "方向键走一走");
+
+  // Once he walks, every line of the card fades, the sprint line too.
+  hero->transform()->SetPosition({100.01f, 0, 0});
+  Frame(400);
+  EXPECT_NEAR(label->color.a, 0, 1e-3);
+  EXPECT_NEAR(sprintLabel->color.a, 0, 1e-3);
 }
 
 TEST_F(FirstChapterEventsTest, ParallaxLayersAgainstTheCamera) {
