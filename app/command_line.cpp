@@ -25,7 +25,7 @@ std::string Set(std::string& slot, const std::string& value) {
   return {};
 }
 
-const OptionSpec kOptions[] = {
+const OptionInfo kOptions[] = {
     {"--help", "-h", nullptr, "print this list of options and exit",
      [](RunOptions& o, const std::string&) {
        o.help = true;
@@ -74,9 +74,9 @@ const OptionSpec kOptions[] = {
      [](RunOptions& o, const std::string& v) { return Set(o.replay, v); }},
 };
 
-const OptionSpec* Find(const std::string& word) {
-  for (const OptionSpec& spec : kOptions)
-    if (word == spec.name || (spec.shortName && word == spec.shortName)) return &spec;
+const OptionInfo* Find(const std::string& word) {
+  for (const OptionInfo& option : kOptions)
+    if (word == option.name || (option.shortName && word == option.shortName)) return &option;
   return nullptr;
 }
 
@@ -98,11 +98,11 @@ std::size_t EditDistance(const std::string& a, const std::string& b) {
 
 std::string UnknownOption(const std::string& word) {
   std::string error = "unknown option '" + word + "'";
-  const OptionSpec* closest = nullptr;
+  const OptionInfo* closest = nullptr;
   std::size_t best = 3;  // a typo of one or two letters
-  for (const OptionSpec& spec : kOptions) {
-    std::size_t d = EditDistance(word, spec.name);
-    if (d < best) best = d, closest = &spec;
+  for (const OptionInfo& option : kOptions) {
+    std::size_t d = EditDistance(word, option.name);
+    if (d < best) best = d, closest = &option;
   }
   if (closest) error += " (did you mean " + std::string(closest->name) + "?)";
   return error;
@@ -110,7 +110,7 @@ std::string UnknownOption(const std::string& word) {
 
 }  // namespace
 
-std::span<const OptionSpec> CommandLineOptions() { return kOptions; }
+std::span<const OptionInfo> CommandLineOptions() { return kOptions; }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
@@ -121,23 +121,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       value = word.substr(eq + 1);
       word.resize(eq);
     }
-    const OptionSpec* spec = Find(word);
-    if (!spec) {
+    const OptionInfo* option = Find(word);
+    if (!option) {
       r.error = word.starts_with("-") ? UnknownOption(word) : "unexpected argument '" + word + "'";
       break;
     }
-    if (!spec->valueName && value) {
+    if (!option->valueName && value) {
       r.error = word + " takes no value";
       break;
     }
-    if (spec->valueName && !value) {
+    if (option->valueName && !value) {
       if (i + 1 >= args.size()) {
-        r.error = word + " needs a value (" + spec->valueName + ")";
+        r.error = word + " needs a value (" + option->valueName + ")";
         break;
       }
       value = args[++i];
     }
-    r.error = spec->apply(r.options, value.value_or(""));
+    r.error = option->apply(r.options, value.value_or(""));
     if (!r.error.empty()) break;
   }
   if (r.error.empty() && !r.options.replay.empty() && (!r.options.script.empty() || !r.options.record.empty()))
@@ -151,10 +151,10 @@ std::string HelpText() {
       "Fennow, a small tea-loving hero's adventure. Without options it opens a window.\n\n";
   std::vector<std::string> left;
   std::size_t width = 0;
-  for (const OptionSpec& spec : kOptions) {
-    std::string l = spec.shortName ? std::string(spec.shortName) + ", " : "    ";
-    l += spec.name;
-    if (spec.valueName) l += std::string(" ") + spec.valueName;
+  for (const OptionInfo& option : kOptions) {
+    std::string l = option.shortName ? std::string(option.shortName) + ", " : "    ";
+    l += option.name;
+    if (option.valueName) l += std::string(" ") + option.valueName;
     width = std::max(width, l.size());
     left.push_back(std::move(l));
   }

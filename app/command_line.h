@@ -29,7 +29,7 @@ struct RunOptions {
 
 // One option: its long name, an optional short name, the name of its value (none for a switch),
 // and the one line --help prints for it. apply stores the value and returns an error, or "".
-struct OptionSpec {
+struct OptionInfo {
   const char* name;
   const char* shortName;
   const char* valueName;
@@ -37,7 +37,7 @@ struct OptionSpec {
   std::string (*apply)(RunOptions& options, const std::string& value);
 };
 
-std::span<const OptionSpec> CommandLineOptions();
+std::span<const OptionInfo> CommandLineOptions();
 
 struct ParseResult {
   RunOptions options;

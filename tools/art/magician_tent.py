@@ -49,7 +49,7 @@ def things():
                     rect(c - 26, c + 8, 52, 10, fill=P["brick"])],
         "wand": [line(c - 34, c + 34, c + 30, c - 30, stroke=INK, sw=10), line(c - 34, c + 34, c + 30, c - 30, stroke=P["dusk"], sw=6),
                  line(c + 18, c - 18, c + 30, c - 30, stroke=P["cream"], sw=6)],
-        "teacup": [path("M%s %s h56 q0 40 -28 40 q-28 0 -28 -40z" % (n(c - 34), n(c - 14)), fill=P["cream"], stroke=INK, sw=LINE),
+        "tea_bowl": [path("M%s %s h56 q0 40 -28 40 q-28 0 -28 -40z" % (n(c - 34), n(c - 14)), fill=P["cream"], stroke=INK, sw=LINE),
                    path("M%s %s q18 0 12 16 q-4 8 -14 6" % (n(c + 20), n(c - 8)), fill="none", stroke=INK, sw=LINE_FINE),
                    ellipse(c - 6, c + 30, 40, 6, fill=P["sand"], stroke=INK, sw=LINE_FINE)],
         "old_key": [circle(c - 20, c, 16, fill="none", stroke=P["honey"], sw=7), line(c - 4, c, c + 38, c, stroke=P["honey"], sw=7),

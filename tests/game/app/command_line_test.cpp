@@ -63,20 +63,20 @@ TEST(CommandLine, HelpAndManualPageListEveryOptionOnce) {
   std::string manual = engine::Files::ReadText(FENNOW_TEST_SOURCE "/../packaging/fennow.6").value_or("");
   ASSERT_FALSE(manual.empty());
   for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.replace(at, 2, "-");
-  for (const OptionSpec& spec : CommandLineOptions()) {
-    SCOPED_TRACE(spec.name);
+  for (const OptionInfo& option : CommandLineOptions()) {
+    SCOPED_TRACE(option.name);
     int lines = 0;
     std::istringstream in(help);
     for (std::string line; std::getline(in, line);) {
-      if (line.find(std::string(spec.name) + " ") == std::string::npos) continue;
+      if (line.find(std::string(option.name) + " ") == std::string::npos) continue;
       ++lines;
-      EXPECT_NE(line.find(spec.help), std::string::npos) << line;
-      if (spec.valueName) {
-        EXPECT_NE(line.find(spec.valueName), std::string::npos) << line;
+      EXPECT_NE(line.find(option.help), std::string::npos) << line;
+      if (option.valueName) {
+        EXPECT_NE(line.find(option.valueName), std::string::npos) << line;
       }
     }
     EXPECT_EQ(lines, 1);
-    EXPECT_NE(manual.find(spec.name), std::string::npos) << "the manual page lacks it";
+    EXPECT_NE(manual.find(option.name), std::string::npos) << "the manual page lacks it";
   }
   EXPECT_TRUE(VersionText().starts_with("fennow ")) << VersionText();
 }
